@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Sets up what the program needs on Debian, builds it, and runs it or its tests.
+#   ./build.sh run        build and start the program
+#   ./build.sh test       build and run every test
+#   ./build.sh sanitize   the same tests built with AddressSanitizer and UBSan
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+    cmake make g++ pkg-config
+    qt6-base-dev libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation2
+    xvfb xauth xclip x11-utils dbus
+)
+
+install_missing() {
+    local missing=() package
+    for package in "${PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    if ((${#missing[@]} == 0)); then
+        return
+    fi
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Configures once and then rebuilds only what changed.
+build() {
+    local dir=$1
+    shift
+    local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+    if [[ -n ${CI:-} ]]; then
+        options+=(-DWARNINGS_AS_ERRORS=ON)
+    fi
+    cmake -S . -B "$dir" "${options[@]}" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+run_tests() {
+    local dir=$1
+    (cd "$dir" && ctest --output-on-failure --timeout 600)
+}
+
+case ${1:-} in
+run)
+    install_missing
+    build build
+    if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+        echo "No display found: run the program under a virtual X server, e.g. xvfb-run -a ./build/rsa-encrypt-decrypt" >&2
+        exit 1
+    fi
+    exec ./build/rsa-encrypt-decrypt
+    ;;
+test)
+    install_missing
+    build build
+    run_tests build
+    ;;
+sanitize)
+    install_missing
+    build build-sanitize -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
+    export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    run_tests build-sanitize
+    ;;
+*)
+    echo "usage: $0 run|test|sanitize" >&2
+    exit 2
+    ;;
+esac

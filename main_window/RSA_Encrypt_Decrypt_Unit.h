@@ -1,0 +1,72 @@
+// The demonstrator's main window: five edit fields hold the whole working
+// state, Update_All derives which rows are visible from them, the filters keep
+// the inputs clean, and the "Encode / Decode" commands transform a message
+// with a key pair. The text rules themselves live in Text_Rules.
+#pragma once
+
+#include "Edit.h"
+#include "Form.h"
+#include "KelZoomBitBtn.h"
+#include "Label.h"
+#include "Menu.h"
+
+class TForm_Main_Encrypt_Decrypt : public TForm {
+public:
+    explicit TForm_Main_Encrypt_Decrypt(TComponent *AOwner);
+
+    TEdit *Edit_Message = nullptr;
+    TKelZoomBitBtn *KelZoomBitBtn_Paste_Message = nullptr;
+    TLabel *Label_Message = nullptr;
+    TKelZoomBitBtn *KelZoomBitBtn_Paste_Key_1 = nullptr;
+    TEdit *Edit_Key_Pair_1 = nullptr;
+    TLabel *Label_Key_Pair_1 = nullptr;
+    TKelZoomBitBtn *KelZoomBitBtn_Copy_Message_1 = nullptr;
+    TEdit *Edit_Message_1 = nullptr;
+    TLabel *Label_Decoded_1 = nullptr;
+    TKelZoomBitBtn *KelZoomBitBtn_Paste_Key_2 = nullptr;
+    TEdit *Edit_Key_Pair_2 = nullptr;
+    TLabel *Label_Key_Pair_2 = nullptr;
+    TKelZoomBitBtn *KelZoomBitBtn_Copy_Message_2 = nullptr;
+    TEdit *Edit_Message_2 = nullptr;
+    TLabel *Label_Decoded_2 = nullptr;
+    TKelZoomBitBtn *KelZoomBitBtn_Encode_1 = nullptr;
+    TKelZoomBitBtn *KelZoomBitBtn_Encode_2 = nullptr;
+    TMainMenu *MainMenu1 = nullptr;
+    TMenuItem *File1 = nullptr;
+    TMenuItem *Exit1 = nullptr;
+    TMenuItem *Options1 = nullptr;
+    TMenuItem *Help1 = nullptr;
+    TMenuItem *About1 = nullptr;
+    TMenuItem *ClearAll1 = nullptr;
+
+    void FormCreate(TObject *Sender);
+    void Update_All(TObject *Sender);
+    void KelZoomBitBtn_Paste_MessageClick(TObject *Sender);
+    void KelZoomBitBtn_Paste_Key_1Click(TObject *Sender);
+    void KelZoomBitBtn_Encode_1Click(TObject *Sender);
+    void KelZoomBitBtn_Copy_Message_1Click(TObject *Sender);
+    void KelZoomBitBtn_Paste_Key_2Click(TObject *Sender);
+    void KelZoomBitBtn_Encode_2Click(TObject *Sender);
+    void KelZoomBitBtn_Copy_Message_2Click(TObject *Sender);
+    void Edit_MessageChange(TObject *Sender);
+    void Edit_Key_Pair_1Change(TObject *Sender);
+    void Edit_Key_Pair_2Change(TObject *Sender);
+    void Exit1Click(TObject *Sender);
+    void ClearAll1Click(TObject *Sender);
+    void About1Click(TObject *Sender);
+
+    // The handler gate, for checks from outside; only the window changes it.
+    bool HandlersEnabled() const { return Handlers_Enabled; }
+
+private:
+    void Load_Layout();
+    void Filter_Key_Pair_Field(TEdit *Field);
+    static void Paste_Into(TEdit *Field);
+    static void Copy_Whole(TEdit *Field);
+
+    // False while the layout loads and while a guarded handler writes texts,
+    // so the change events of those writes run no filter.
+    bool Handlers_Enabled = false;
+};
+
+extern TForm_Main_Encrypt_Decrypt *Form_Main_Encrypt_Decrypt;

@@ -1,0 +1,88 @@
+#include "Text_Rules.h"
+
+#include "StandardUnit.h"
+
+namespace Text_Rules {
+
+namespace {
+
+bool Is_Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// One decimal step in 64-bit two's complement: signed overflow would be
+// undefined, so the step is taken unsigned and read back as signed.
+std::int64_t Append_Digit(std::int64_t value, char digit) {
+    const std::uint64_t step =
+        static_cast<std::uint64_t>(value) * 10U + static_cast<std::uint64_t>(digit - '0');
+    return static_cast<std::int64_t>(step);
+}
+
+} // namespace
+
+std::int64_t Read_Number(std::string_view Text) {
+    std::int64_t value = 0;
+    for (const char c : Text) {
+        if (Is_Digit(c)) {
+            value = Append_Digit(value, c);
+        }
+    }
+    return value;
+}
+
+Key_Numbers Split_Key_Pair(std::string_view Text) {
+    Key_Numbers numbers{0, 0};
+    bool comma_seen = false;
+    for (const char c : Text) {
+        if (c == ',') {
+            comma_seen = true;
+        } else if (Is_Digit(c)) {
+            std::int64_t &target = comma_seen ? numbers.Modulus : numbers.Exponent;
+            target = Append_Digit(target, c);
+        }
+    }
+    return numbers;
+}
+
+std::string Filter_Message(std::string_view Text) {
+    std::string result;
+    for (const char c : Text) {
+        if (Is_Digit(c) && result.size() < Message_Digits) {
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::string Filter_Key_Pair(std::string_view Text) {
+    std::string result;
+    result.reserve(Text.size());
+    bool has_comma = false;
+    for (const char c : Text) {
+        if (Is_Digit(c)) {
+            result += c;
+        } else if (c == ',' && !has_comma) {
+            result += c;
+            has_comma = true;
+        } else if (c == ' ' && !result.empty() && result.back() == ',') {
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::string Number_Text(std::int64_t Value) {
+    // std::to_string writes exactly this form: '-' then digits, no grouping.
+    return std::to_string(Value);
+}
+
+std::string Transform(std::string_view Message, std::string_view Key_Pair) {
+    const std::int64_t message = Read_Number(Message);
+    const Key_Numbers key = Split_Key_Pair(Key_Pair);
+    if (key.Modulus > 0 && key.Exponent > 0) {
+        return Number_Text(StandardUnit::PowerMod(message, key.Exponent, key.Modulus));
+    }
+    return "";
+}
+
+} // namespace Text_Rules

@@ -1,0 +1,242 @@
+// The edit field's contract, shown with real key presses on a shown window.
+#include "Edit.h"
+#include "Form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+class EditTest : public testing::Test {
+public:
+    void SetUp() override {
+        form = std::make_unique<TForm>(nullptr);
+        form->SetClientSize(300, 100);
+        edit = TComponent::Create<TEdit>(form.get());
+        edit->SetBounds(10, 10, 200, 30);
+        edit->OnChange = [this](TObject *) {
+            ++changes;
+            seen.push_back(edit->Text());
+            if (react) {
+                react();
+            }
+        };
+        form->Show();
+        QApplication::setActiveWindow(form->Widget());
+        line()->setFocus();
+    }
+
+    QLineEdit *line() const { return static_cast<QLineEdit *>(edit->Widget()); }
+    void Type(const char *text) { QTest::keyClicks(line(), text); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(line(), key, modifiers);
+    }
+    void Prepare(const std::string &text, int start, int length) {
+        edit->SetText(text);
+        edit->SetSelStart(start);
+        edit->SetSelLength(length);
+        changes = 0;
+        seen.clear();
+    }
+
+    std::unique_ptr<TForm> form;
+    TEdit *edit = nullptr;
+    int changes = 0;
+    std::vector<std::string> seen;
+    std::function<void()> react;
+};
+
+TEST_F(EditTest, WritingADifferentTextPutsTheCaretAtTheStartAndRunsOnChangeInside) {
+    Prepare("12345", 2, 2);
+    int caret_inside = -1;
+    react = [&] { caret_inside = edit->SelStart() * 10 + edit->SelLength(); };
+    edit->SetText("987");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(seen.back(), "987");
+    EXPECT_EQ(caret_inside, 0); // caret 0, nothing selected, already inside the handler
+    EXPECT_EQ(edit->SelStart(), 0);
+    EXPECT_EQ(edit->SelLength(), 0);
+}
+
+TEST_F(EditTest, WritingAnEqualTextDoesNothingAtAll) {
+    Prepare("12345", 1, 3);
+    edit->SetText("12345");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(edit->SelStart(), 1);
+    EXPECT_EQ(edit->SelLength(), 3);
+}
+
+TEST_F(EditTest, ClearRunsOnChangeEvenWhenEmpty) {
+    Prepare("", 0, 0);
+    edit->Clear();
+    EXPECT_EQ(changes, 1);
+    Prepare("42", 1, 0);
+    edit->Clear();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(edit->Text(), "");
+}
+
+TEST_F(EditTest, EveryUserChangeRaisesOnChangeExactlyOnce) {
+    struct Step {
+        const char *name;
+        std::string text;
+        int start, length;
+        std::function<void(EditTest &)> act;
+        std::string expected;
+    };
+    const Step steps[] = {
+        {"type", "12", 2, 0, [](EditTest &t) { t.Type("3"); }, "123"},
+        {"type inside", "13", 1, 0, [](EditTest &t) { t.Type("2"); }, "123"},
+        {"backspace", "123", 2, 0, [](EditTest &t) { t.Key(Qt::Key_Backspace); }, "13"},
+        {"delete", "123", 0, 0, [](EditTest &t) { t.Key(Qt::Key_Delete); }, "23"},
+        {"replace selection", "12345", 1, 3, [](EditTest &t) { t.Type("9"); }, "195"},
+        {"cut", "12345", 1, 2, [](EditTest &t) { t.Key(Qt::Key_X, Qt::ControlModifier); }, "145"},
+        {"ctrl+v", "15", 1, 0,
+         [](EditTest &t) {
+             QGuiApplication::clipboard()->setText("234");
+             t.Key(Qt::Key_V, Qt::ControlModifier);
+         },
+         "12345"},
+        {"shift+insert", "15", 1, 0,
+         [](EditTest &t) {
+             QGuiApplication::clipboard()->setText("234");
+             t.Key(Qt::Key_Insert, Qt::ShiftModifier);
+         },
+         "12345"},
+    };
+    for (const Step &step : steps) {
+        Prepare(step.text, step.start, step.length);
+        step.act(*this);
+        EXPECT_EQ(edit->Text(), step.expected) << step.name;
+        EXPECT_EQ(changes, 1) << step.name;
+        EXPECT_EQ(seen.empty() ? "" : seen.back(), step.expected) << step.name;
+    }
+}
+
+TEST_F(EditTest, UndoOfATypedCharacterRaisesOnChange) {
+    Prepare("12", 2, 0);
+    Type("3");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "12");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(EditTest, SelectionReadAndWrittenAsStartAndLength) {
+    Prepare("abcdef", 0, 0);
+    // A selection made backwards still reads as its start and length.
+    edit->SetSelStart(4);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(edit->SelStart(), 2);
+    EXPECT_EQ(edit->SelLength(), 2);
+
+    edit->SetSelStart(99); // past the end means the end
+    EXPECT_EQ(edit->SelStart(), 6);
+    EXPECT_EQ(edit->SelLength(), 0);
+
+    edit->SetSelStart(1);
+    edit->SetSelLength(99); // limited by the end of the text
+    EXPECT_EQ(edit->SelStart(), 1);
+    EXPECT_EQ(edit->SelLength(), 5);
+
+    edit->SelectAll();
+    EXPECT_EQ(edit->SelStart(), 0);
+    EXPECT_EQ(edit->SelLength(), 6);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(EditTest, CaretPlacedByAHandlerStaysAfterTheKeystroke) {
+    Prepare("1234", 4, 0);
+    react = [&] {
+        const std::string text = edit->Text();
+        if (text.find('x') != std::string::npos) {
+            std::string cleaned;
+            for (char c : text) {
+                if (c != 'x') {
+                    cleaned += c;
+                }
+            }
+            edit->SetText(cleaned);
+            edit->SetSelStart(1);
+            edit->SetSelLength(2);
+        }
+    };
+    edit->SetSelStart(2);
+    Type("x");
+    EXPECT_EQ(edit->Text(), "1234");
+    EXPECT_EQ(edit->SelStart(), 1);
+    EXPECT_EQ(edit->SelLength(), 2);
+    // The handler's own write ran OnChange a second time, nested.
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(EditTest, PasteFromClipboardReplacesTheSelectionOrDoesNothingWithoutText) {
+    Prepare("12345", 1, 3);
+    QGuiApplication::clipboard()->setText("ab");
+    edit->PasteFromClipboard();
+    EXPECT_EQ(edit->Text(), "1ab5");
+    EXPECT_EQ(changes, 1);
+
+    Prepare("12345", 1, 3);
+    QGuiApplication::clipboard()->clear();
+    edit->PasteFromClipboard();
+    EXPECT_EQ(edit->Text(), "12345");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(edit->SelLength(), 3);
+
+    auto *image_only = new QMimeData;
+    image_only->setData("image/png", QByteArray("not text"));
+    QGuiApplication::clipboard()->setMimeData(image_only);
+    edit->PasteFromClipboard();
+    EXPECT_EQ(edit->Text(), "12345");
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(EditTest, ErrorInAChangeHandlerDuringAProgramPasteReachesTheCaller) {
+    Prepare("1", 1, 0);
+    QGuiApplication::clipboard()->setText("2");
+    react = [] { throw Exception("boom"); };
+    EXPECT_THROW(edit->PasteFromClipboard(), Exception);
+    EXPECT_EQ(edit->Text(), "12");
+}
+
+TEST_F(EditTest, ReadOnlyFieldTakesFocusSelectsAndCopiesButNeverChanges) {
+    Prepare("2790", 0, 0);
+    edit->SetReadOnly(true);
+    line()->setFocus();
+    EXPECT_TRUE(line()->hasFocus());
+    QGuiApplication::clipboard()->setText("55");
+    edit->SelectAll();
+    Type("7");
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    edit->PasteFromClipboard();
+    EXPECT_EQ(edit->Text(), "2790");
+    EXPECT_EQ(changes, 0);
+    edit->SelectAll();
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "2790");
+}
+
+TEST_F(EditTest, CharactersBeyondLatin1NeverReadAsDigitsCommasOrSpaces) {
+    Prepare("", 0, 0);
+    // Full-width digit one, a CJK comma and an ideographic space.
+    for (const QChar c : QString::fromUtf8("\xef\xbc\x91\xe3\x80\x81\xe3\x80\x80")) {
+        QTest::sendKeyEvent(QTest::Click, line(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    const std::string text = edit->Text();
+    EXPECT_EQ(text.size(), 3U);
+    EXPECT_EQ(text.find_first_of("0123456789, "), std::string::npos);
+    EXPECT_EQ(changes, 3);
+}
+
+} // namespace

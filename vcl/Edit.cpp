@@ -1,0 +1,145 @@
+#include "Edit.h"
+
+#include "Dispatch.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Characters beyond Latin-1 read as '?', so they can never pass for a digit,
+// a comma or a space; each character stays one byte, keeping indexes aligned.
+std::string ToBytes(const QString &text) {
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString FromBytes(const std::string &text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TEdit::TEdit(TComponent *AOwner) : TControl(AOwner) {
+    auto *edit = new QLineEdit(ParentWidgetFor(AOwner));
+    AttachWidget(edit);
+    edit->setMaxLength(32767);
+    QObject::connect(edit, &QLineEdit::textChanged, Events(), [this] { ContentsChanged(); });
+}
+
+QLineEdit *TEdit::LineEdit() const {
+    return static_cast<QLineEdit *>(Widget());
+}
+
+std::string TEdit::Text() const {
+    return ToBytes(LineEdit()->text());
+}
+
+void TEdit::SetText(const std::string &Value) {
+    const QString text = FromBytes(Value);
+    if (text == LineEdit()->text()) {
+        return;
+    }
+    {
+        // Qt would announce the change before the caret is placed; the
+        // handler must see the finished write.
+        const QSignalBlocker blocker(LineEdit());
+        LineEdit()->setText(text);
+        LineEdit()->setCursorPosition(0);
+    }
+    Change();
+}
+
+int TEdit::SelStart() const {
+    const QLineEdit *edit = LineEdit();
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+int TEdit::SelLength() const {
+    const QLineEdit *edit = LineEdit();
+    return edit->hasSelectedText() ? edit->selectionEnd() - edit->selectionStart() : 0;
+}
+
+void TEdit::SetSelStart(int Value) {
+    // Qt ignores a position past the end instead of clamping it.
+    const int length = static_cast<int>(LineEdit()->text().size());
+    LineEdit()->setCursorPosition(std::clamp(Value, 0, length));
+}
+
+void TEdit::SetSelLength(int Value) {
+    const int start = SelStart();
+    const int length = static_cast<int>(LineEdit()->text().size());
+    const int count = std::clamp(Value, 0, length - start);
+    if (count == 0) {
+        LineEdit()->setCursorPosition(start);
+    } else {
+        LineEdit()->setSelection(start, count);
+    }
+}
+
+void TEdit::SelectAll() {
+    LineEdit()->selectAll();
+}
+
+void TEdit::Clear() {
+    if (!LineEdit()->text().isEmpty()) {
+        const QSignalBlocker blocker(LineEdit());
+        LineEdit()->clear();
+    }
+    Change();
+}
+
+void TEdit::CopyToClipboard() {
+    LineEdit()->copy();
+}
+
+void TEdit::PasteFromClipboard() {
+    // Qt's paste would delete the selection even with nothing to insert.
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText() || LineEdit()->isReadOnly()) {
+        return;
+    }
+    ++programCalls_;
+    LineEdit()->paste();
+    --programCalls_;
+    if (pendingError_) {
+        std::rethrow_exception(std::exchange(pendingError_, nullptr));
+    }
+}
+
+bool TEdit::ReadOnly() const {
+    return LineEdit()->isReadOnly();
+}
+void TEdit::SetReadOnly(bool Value) {
+    LineEdit()->setReadOnly(Value);
+}
+int TEdit::MaxLength() const {
+    return LineEdit()->maxLength();
+}
+void TEdit::SetMaxLength(int Value) {
+    LineEdit()->setMaxLength(Value);
+}
+
+void TEdit::ContentsChanged() {
+    if (programCalls_ == 0) {
+        Dispatch(OnChange, this);
+        return;
+    }
+    try {
+        Change();
+    } catch (...) {
+        pendingError_ = std::current_exception();
+    }
+}
+
+void TEdit::Change() {
+    if (OnChange) {
+        OnChange(this);
+    }
+}

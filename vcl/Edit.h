@@ -1,0 +1,53 @@
+// Single-line edit field. Its texts are single-byte strings; OnChange runs
+// once after every change of the contents, whoever made it, and a write of a
+// different text runs it before the write returns.
+#pragma once
+
+#include "Controls.h"
+
+#include <exception>
+#include <string>
+
+class QLineEdit;
+
+class TEdit : public TControl {
+public:
+    explicit TEdit(TComponent *AOwner);
+
+    std::string Text() const;
+    // An equal text changes nothing; a different one puts the caret at the
+    // start with nothing selected, then runs OnChange.
+    void SetText(const std::string &Value);
+
+    // Start of the selection, or the caret when nothing is selected.
+    int SelStart() const;
+    void SetSelStart(int Value);
+    int SelLength() const;
+    void SetSelLength(int Value);
+    void SelectAll();
+
+    // Empties the field and runs OnChange, even when it was empty already.
+    void Clear();
+    void CopyToClipboard();
+    // Inserts the clipboard's text in place of the selection; without text on
+    // the clipboard nothing happens.
+    void PasteFromClipboard();
+
+    bool ReadOnly() const;
+    void SetReadOnly(bool Value);
+    int MaxLength() const;
+    void SetMaxLength(int Value);
+
+    TNotifyEvent OnChange;
+
+private:
+    QLineEdit *LineEdit() const;
+    void ContentsChanged();
+    void Change();
+
+    // While the program itself drives a Qt edit operation, a failing change
+    // handler is held here and raised again once Qt is done, so the error
+    // reaches the program's caller as it would from a direct write.
+    int programCalls_ = 0;
+    std::exception_ptr pendingError_;
+};

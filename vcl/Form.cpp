@@ -1,0 +1,171 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Menu.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm *form) : form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override {
+        QWidget::closeEvent(event);
+        form_->Closed();
+    }
+
+private:
+    TForm *form_;
+};
+
+TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
+    // A form is always a top-level window, whatever owns it.
+    auto *window = new FormWidget(this);
+    AttachWidget(window);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    client_ = new QWidget(window);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    layout->addWidget(client_);
+    SetBorderStyle(TBorderStyle::bsSingle);
+}
+
+TForm::~TForm() {
+    if (modalLoop_ != nullptr) {
+        modalLoop_->quit();
+    }
+}
+
+FormWidget *TForm::Window() const {
+    return static_cast<FormWidget *>(Widget());
+}
+QWidget *TForm::ClientWidget() const {
+    return client_;
+}
+
+std::string TForm::Caption() const {
+    return Window()->windowTitle().toStdString();
+}
+void TForm::SetCaption(const std::string &Value) {
+    Window()->setWindowTitle(QString::fromStdString(Value));
+}
+
+void TForm::SetBorderStyle(TBorderStyle Value) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (Value == TBorderStyle::bsSingle) {
+        flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
+    } else {
+        flags |= Qt::Dialog;
+    }
+    Window()->setWindowFlags(flags);
+}
+
+void TForm::SetClientSize(int AWidth, int AHeight) {
+    client_->setFixedSize(AWidth, AHeight);
+}
+int TForm::ClientWidth() const {
+    return client_->width();
+}
+int TForm::ClientHeight() const {
+    return client_->height();
+}
+
+void TForm::SetMenu(TMainMenu *Menu) {
+    auto *bar = new QMenuBar(Window());
+    bar->setObjectName(QString::fromStdString(Menu->Name()));
+    Menu->AttachTo(bar);
+    static_cast<QVBoxLayout *>(Window()->layout())->setMenuBar(bar);
+}
+
+void TForm::Show() {
+    if (!placed_) {
+        placed_ = true;
+        Window()->adjustSize();
+        if (position_ == TPosition::poScreenCenter) {
+            const QScreen *screen = QGuiApplication::primaryScreen();
+            QRect frame = Window()->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            Window()->move(frame.topLeft());
+        }
+    }
+    Window()->show();
+    Window()->raise();
+    Window()->activateWindow();
+}
+
+void TForm::Hide() {
+    Window()->hide();
+}
+
+void TForm::Close() {
+    Window()->close();
+}
+
+TModalResult TForm::ShowModal() {
+    modalResult_ = mrNone;
+    Window()->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    Show();
+    if (Window()->isVisible() && modalResult_ == mrNone) {
+        loop.exec();
+    }
+    modalLoop_ = nullptr;
+    Window()->hide();
+    Window()->setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult Value) {
+    modalResult_ = Value;
+    if (Value != mrNone && modalLoop_ != nullptr) {
+        Window()->hide();
+        modalLoop_->quit();
+    }
+}
+
+void TForm::Closed() {
+    if (modalLoop_ != nullptr) {
+        if (modalResult_ == mrNone) {
+            modalResult_ = mrCancel;
+        }
+        modalLoop_->quit();
+    } else if (Application != nullptr && Application->MainForm() == this) {
+        Application->Terminate();
+    }
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) {
+        OnCreate(this);
+    }
+}
+
+void TForm::ApplyTabOrder() {
+    std::vector<TControl *> stops;
+    for (int index = 0; index < ComponentCount(); ++index) {
+        auto *control = dynamic_cast<TControl *>(Components(index));
+        if (control != nullptr && control->TabOrder() >= 0) {
+            stops.push_back(control);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const TControl *a, const TControl *b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    for (std::size_t index = 1; index < stops.size(); ++index) {
+        QWidget::setTabOrder(stops[index - 1]->Widget(), stops[index]->Widget());
+    }
+}

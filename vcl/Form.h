@@ -1,0 +1,68 @@
+// Top-level window. Controls owned by a form live in its client area; a menu
+// bar, when the form has one, sits above that area. Escape never closes a
+// form; closing the application's main form ends the message loop.
+#pragma once
+
+#include "Controls.h"
+
+#include <string>
+
+class QEventLoop;
+class QWidget;
+class TMainMenu;
+class FormWidget;
+
+enum class TBorderStyle { bsSingle, bsDialog };
+enum class TPosition { poDesigned, poScreenCenter };
+
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+
+class TForm : public TControl {
+public:
+    explicit TForm(TComponent *AOwner);
+    ~TForm() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string &Value);
+    void SetBorderStyle(TBorderStyle Value);
+    void SetPosition(TPosition Value) { position_ = Value; }
+    void SetClientSize(int AWidth, int AHeight);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // Puts the menu's items on the form's menu bar.
+    void SetMenu(TMainMenu *Menu);
+
+    void Show();
+    void Hide();
+    // Asks the form to close, as its close box would.
+    void Close();
+    // Shows the form and returns its modal result once it is closed.
+    TModalResult ShowModal();
+    TModalResult ModalResult() const { return modalResult_; }
+    // A non-zero result ends a modal showing.
+    void SetModalResult(TModalResult Value);
+
+    QWidget *ClientWidget() const override;
+
+    TNotifyEvent OnCreate;
+
+protected:
+    // Runs OnCreate; a form's constructor calls it once its layout is built.
+    void DoCreate();
+    // Chains the keyboard focus through the owned controls by TabOrder.
+    void ApplyTabOrder();
+
+private:
+    friend class FormWidget;
+    void Closed();
+    FormWidget *Window() const;
+
+    QWidget *client_ = nullptr;
+    TPosition position_ = TPosition::poDesigned;
+    bool placed_ = false;
+    TModalResult modalResult_ = mrNone;
+    QEventLoop *modalLoop_ = nullptr;
+};
