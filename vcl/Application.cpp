@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 #include <QStyleFactory>
 
@@ -48,6 +49,9 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr) {
     qt_ = std::make_unique<GuardedApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The layouts name the classic faces; Liberation Sans has their metrics.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     Application = this;
 }
 

@@ -19,6 +19,7 @@ QWidget *TControl::ParentWidgetFor(TComponent *AOwner) {
 
 void TControl::AttachWidget(QWidget *Widget) {
     widget_ = Widget;
+    font_.OnChange = [this] { widget_->setFont(font_.Font()); };
     if (!Widget->parentWidget()) {
         ownedWidget_.reset(Widget);
     }

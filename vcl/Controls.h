@@ -4,13 +4,13 @@
 #pragma once
 
 #include "Classes.h"
+#include "Font.h"
 
 #include <memory>
 #include <string>
 
 class QObject;
 class QWidget;
-class TFont;
 
 class TControl : public TComponent {
 public:
@@ -33,6 +33,9 @@ public:
     void SetHint(const std::string &Value);
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool Value);
+
+    // The control's own font; changes show at once.
+    TFont *Font() { return &font_; }
 
     // The name and description that assistive tools read.
     void SetAccessibleName(const std::string &Value);
@@ -61,6 +64,7 @@ private:
     QWidget *widget_ = nullptr;
     std::unique_ptr<QWidget> ownedWidget_;
     std::unique_ptr<QObject> events_;
+    TFont font_;
     std::string hint_;
     bool showHint_ = false;
     int tabOrder_ = -1;

@@ -1,0 +1,37 @@
+// A control's font: face name, height in pixels or size in points, bold.
+// Every change is applied to the control at once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QFont;
+
+class TFont {
+public:
+    TFont();
+    ~TFont();
+    TFont(const TFont &) = delete;
+    TFont &operator=(const TFont &) = delete;
+
+    std::string Name() const;
+    void SetName(const std::string &Value);
+    // Character height in pixels, whatever the screen's density.
+    int Height() const;
+    void SetHeight(int Pixels);
+    // Size in points; turned into pixels at the screen's resolution.
+    int Size() const;
+    void SetSize(int Points);
+    bool Bold() const;
+    void SetBold(bool Value);
+
+    const QFont &Font() const { return *font_; }
+    // Called after every change; the owning control applies the font here.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    std::unique_ptr<QFont> font_;
+};
