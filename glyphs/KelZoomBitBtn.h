@@ -1,10 +1,29 @@
-// Push button that will show a library glyph stretched by a zoom percentage
-// beside a caption whose font grows by the same percentage.
+// Push button showing a glyph of the library stretched by a zoom percentage,
+// beside a caption whose font grows by the same percentage. Layouts set
+// Resource, BaseFontSize and Zoom; every write reloads the glyph.
 #pragma once
 
 #include "BitBtn.h"
+#include "Embedded_Resources.h"
+
+#include <cstdint>
 
 class TKelZoomBitBtn : public TBitBtn {
 public:
-    explicit TKelZoomBitBtn(TComponent *AOwner) : TBitBtn(AOwner) {}
+    explicit TKelZoomBitBtn(TComponent *AOwner);
+    ~TKelZoomBitBtn() override;
+
+    Defined_Resource Resource() const { return FResource; }
+    void WriteResource(Defined_Resource Value);
+    std::int32_t BaseFontSize() const { return FBaseFontSize; }
+    void WriteBaseFontSize(std::int32_t Value);
+    std::int32_t Zoom() const { return FZoom; }
+    void WriteZoom(std::int32_t Value);
+
+private:
+    void ApplyZoom();
+
+    std::int32_t FZoom;
+    Defined_Resource FResource;
+    std::int32_t FBaseFontSize;
 };

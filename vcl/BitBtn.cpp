@@ -2,14 +2,79 @@
 
 #include "Dispatch.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+
+namespace {
+
+// Draws glyph and caption centred together with 4 pixels between them, the
+// placement the layouts are drawn for; the style draws the bevel and focus.
+class Glyph_Button : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+        QRect content = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (isDown() || isChecked()) {
+            content.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                              style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        }
+        const QPixmap glyph =
+            icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const int text_width = fontMetrics().horizontalAdvance(text());
+        const int gap = glyph.isNull() || text().isEmpty() ? 0 : 4;
+        const int glyph_width = glyph.isNull() ? 0 : glyph.width();
+        int x = content.x() + (content.width() - (glyph_width + gap + text_width)) / 2;
+        if (!glyph.isNull()) {
+            painter.drawPixmap(x, content.y() + (content.height() - glyph.height()) / 2, glyph);
+            x += glyph_width + gap;
+        }
+        style()->drawItemText(&painter, QRect(x, content.y(), text_width, content.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text(), QPalette::ButtonText);
+    }
+};
+
+// One image of the strip, with the transparent colour made clear.
+QPixmap Glyph_Image(const QImage &strip, int index, int width, QRgb transparent) {
+    QImage image =
+        strip.copy(index * width, 0, width, strip.height()).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0xFFFFFFU) == (transparent & 0xFFFFFFU)) {
+                line[x] = 0;
+            }
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
 
 TBitBtn::TBitBtn(TComponent *AOwner) : TControl(AOwner) {
-    auto *button = new QPushButton(ParentWidgetFor(AOwner));
+    auto *button = new Glyph_Button(ParentWidgetFor(AOwner));
     // A focused button takes Enter as well as Space, as on the classic desktop.
     button->setAutoDefault(true);
     AttachWidget(button);
     QObject::connect(button, &QPushButton::clicked, Events(), [this] { Dispatch(OnClick, this); });
+    glyph_.OnChange = [this] { GlyphChanged(); };
+}
+
+TBitBtn::~TBitBtn() {
+    glyph_.OnChange = nullptr;
 }
 
 std::string TBitBtn::Caption() const {
@@ -18,4 +83,30 @@ std::string TBitBtn::Caption() const {
 
 void TBitBtn::SetCaption(const std::string &Value) {
     static_cast<QPushButton *>(Widget())->setText(QString::fromStdString(Value));
+}
+
+void TBitBtn::SetNumGlyphs(int Value) {
+    Value = std::clamp(Value, 1, 4);
+    if (Value != numGlyphs_) {
+        numGlyphs_ = Value;
+        GlyphChanged();
+    }
+}
+
+void TBitBtn::GlyphChanged() {
+    auto *button = static_cast<QPushButton *>(Widget());
+    const QImage &strip = glyph_.Image();
+    const int width = glyph_.Width() / numGlyphs_;
+    if (strip.isNull() || width == 0) {
+        button->setIcon(QIcon());
+        return;
+    }
+    const QRgb transparent = strip.pixel(0, strip.height() - 1);
+    QIcon icon;
+    icon.addPixmap(Glyph_Image(strip, 0, width, transparent), QIcon::Normal);
+    if (numGlyphs_ >= 2) {
+        icon.addPixmap(Glyph_Image(strip, 1, width, transparent), QIcon::Disabled);
+    }
+    button->setIcon(icon);
+    button->setIconSize(QSize(width, strip.height()));
 }
