@@ -1,5 +1,6 @@
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
+#include "Application.h"
 #include "RSA_Encrypt_AboutUnit.h"
 #include "Text_Rules.h"
 
@@ -13,6 +14,20 @@ namespace {
 using Self = TForm_Main_Encrypt_Decrypt;
 using Handler = void (Self::*)(TObject *);
 
+// A glyph button's stored settings: its library glyph, the font size at
+// 100 percent, the zoom, and the caption height in pixels stored beside them
+// (which the zoom settings then replace).
+struct Glyph_Setting {
+    Defined_Resource Resource;
+    int Base_Font_Size;
+    int Zoom;
+    int Stored_Font_Height;
+};
+
+const Glyph_Setting Paste_Glyph = {BMP_Edit_Paste, 12, 100, 16};
+const Glyph_Setting Copy_Glyph = {BMP_Edit_Copy, 12, 100, 16};
+const Glyph_Setting Encode_Glyph = {BMP_Shazam, 10, 200, 27};
+
 // One control of the window, as stored: where the control goes, what it says
 // and which handler its event runs.
 struct Control_Row {
@@ -25,6 +40,7 @@ struct Control_Row {
     bool Read_Only;
     Handler Event;
     const char *Accessible_Name;
+    const Glyph_Setting *Glyph = nullptr;
 };
 
 const char *const Paste_Hint = "Paste an item from the clipboard here.";
@@ -50,29 +66,29 @@ const Control_Row Controls[] = {
     {&Self::Edit_Message, "Edit_Message", 105, 8, 136, 32, "", Message_Hint, 0, false,
      &Self::Edit_MessageChange, "Message"},
     {&Self::KelZoomBitBtn_Paste_Message, "KelZoomBitBtn_Paste_Message", 8, 8, 97, 33, "Paste",
-     Paste_Hint, 1, false, &Self::KelZoomBitBtn_Paste_MessageClick, "Paste message"},
+     Paste_Hint, 1, false, &Self::KelZoomBitBtn_Paste_MessageClick, "Paste message", &Paste_Glyph},
     {&Self::KelZoomBitBtn_Paste_Key_1, "KelZoomBitBtn_Paste_Key_1", 8, 56, 97, 33, "Paste",
-     Paste_Hint, 2, false, &Self::KelZoomBitBtn_Paste_Key_1Click, "Paste first key pair"},
+     Paste_Hint, 2, false, &Self::KelZoomBitBtn_Paste_Key_1Click, "Paste first key pair", &Paste_Glyph},
     {&Self::Edit_Key_Pair_1, "Edit_Key_Pair_1", 105, 56, 328, 32, "", Key_Hint, 3, false,
      &Self::Edit_Key_Pair_1Change, "First key pair"},
     {&Self::KelZoomBitBtn_Copy_Message_1, "KelZoomBitBtn_Copy_Message_1", 8, 168, 97, 33, "Copy",
-     Copy_Hint, 4, false, &Self::KelZoomBitBtn_Copy_Message_1Click, "Copy first coded message"},
+     Copy_Hint, 4, false, &Self::KelZoomBitBtn_Copy_Message_1Click, "Copy first coded message", &Copy_Glyph},
     {&Self::Edit_Message_1, "Edit_Message_1", 105, 168, 136, 32, "", Coded_Hint, 5, true, nullptr,
      "First coded message"},
     {&Self::KelZoomBitBtn_Paste_Key_2, "KelZoomBitBtn_Paste_Key_2", 8, 216, 97, 33, "Paste",
-     Paste_Hint, 6, false, &Self::KelZoomBitBtn_Paste_Key_2Click, "Paste second key pair"},
+     Paste_Hint, 6, false, &Self::KelZoomBitBtn_Paste_Key_2Click, "Paste second key pair", &Paste_Glyph},
     {&Self::Edit_Key_Pair_2, "Edit_Key_Pair_2", 105, 216, 328, 32, "", Key_Hint, 7, false,
      &Self::Edit_Key_Pair_2Change, "Second key pair"},
     {&Self::KelZoomBitBtn_Copy_Message_2, "KelZoomBitBtn_Copy_Message_2", 8, 328, 97, 33, "Copy",
-     Copy_Hint, 8, false, &Self::KelZoomBitBtn_Copy_Message_2Click, "Copy second coded message"},
+     Copy_Hint, 8, false, &Self::KelZoomBitBtn_Copy_Message_2Click, "Copy second coded message", &Copy_Glyph},
     {&Self::Edit_Message_2, "Edit_Message_2", 105, 328, 136, 32, "", Coded_Hint, 9, true, nullptr,
      "Second coded message"},
     {&Self::KelZoomBitBtn_Encode_1, "KelZoomBitBtn_Encode_1", 8, 104, 601, 49, "Encode / Decode",
      Encode_Hint, 10, false, &Self::KelZoomBitBtn_Encode_1Click,
-     "Encode / Decode with the first key pair"},
+     "Encode / Decode with the first key pair", &Encode_Glyph},
     {&Self::KelZoomBitBtn_Encode_2, "KelZoomBitBtn_Encode_2", 8, 264, 601, 49, "Encode / Decode",
      Encode_Hint, 11, false, &Self::KelZoomBitBtn_Encode_2Click,
-     "Encode / Decode with the second key pair"},
+     "Encode / Decode with the second key pair", &Encode_Glyph},
 };
 
 // Binds Handler of Window to an event slot.
@@ -80,9 +96,16 @@ TNotifyEvent Bind(Self *Window, Handler Event) {
     return [Window, Event](TObject *Sender) { (Window->*Event)(Sender); };
 }
 
+void Set_Font(TControl *Control, const char *Name, int Pixels) {
+    Control->Font()->SetName(Name);
+    Control->Font()->SetHeight(Pixels);
+    Control->Font()->SetBold(true);
+}
+
 void Place(TControl *Control, const Control_Row &Row) {
     Control->SetName(Row.Name);
     Control->SetBounds(Row.Left, Row.Top, Row.Width, Row.Height);
+    Set_Font(Control, "Arial", Row.Glyph != nullptr ? Row.Glyph->Stored_Font_Height : 21);
     Control->SetTabOrder(Row.Tab_Order);
     if (*Row.Hint != '\0') {
         Control->SetHint(Row.Hint);
@@ -134,6 +157,8 @@ TForm_Main_Encrypt_Decrypt::TForm_Main_Encrypt_Decrypt(TComponent *AOwner) : TFo
 void TForm_Main_Encrypt_Decrypt::Load_Layout() {
     SetName("Form_Main_Encrypt_Decrypt");
     SetCaption("Corvane's Simple RSA Encrypter/Decrypter V1.0");
+    SetIcon("MAINICON");
+    Set_Font(this, "MS Sans Serif", 13);
     SetBorderStyle(TBorderStyle::bsSingle);
     SetClientSize(620, 368);
     SetPosition(TPosition::poScreenCenter);
@@ -156,6 +181,12 @@ void TForm_Main_Encrypt_Decrypt::Load_Layout() {
                 } else {
                     control->SetCaption(row.Caption);
                     control->OnClick = Bind(this, row.Event);
+                    // Applied in the stored order; each writer reloads the glyph,
+                    // so the last one leaves it zoomed and the font in points.
+                    control->SetNumGlyphs(2);
+                    control->WriteResource(row.Glyph->Resource);
+                    control->WriteBaseFontSize(row.Glyph->Base_Font_Size);
+                    control->WriteZoom(row.Glyph->Zoom);
                 }
             },
             row.Member);
@@ -330,5 +361,14 @@ void TForm_Main_Encrypt_Decrypt::ClearAll1Click(TObject *Sender) {
 
 void TForm_Main_Encrypt_Decrypt::About1Click(TObject *Sender) {
     (void)Sender;
-    Form_About->ShowModal();
+    // The program builds its About window when it is first chosen, so that the
+    // main window shows sooner; the application owns it and that one window
+    // serves every later showing. A window that is not the program's main
+    // window (as in a test) shows only an About window it was given.
+    if (Form_About == nullptr && Application != nullptr && Application->MainForm() == this) {
+        Application->CreateForm(Form_About);
+    }
+    if (Form_About != nullptr) {
+        Form_About->ShowModal();
+    }
 }

@@ -1,4 +1,5 @@
 // The edit field's contract, shown with real key presses on a shown window.
+#include "BitBtn.h"
 #include "Edit.h"
 #include "Form.h"
 
@@ -151,6 +152,24 @@ TEST_F(EditTest, SelectionReadAndWrittenAsStartAndLength) {
     EXPECT_EQ(edit->SelStart(), 0);
     EXPECT_EQ(edit->SelLength(), 6);
     EXPECT_EQ(changes, 0);
+}
+
+TEST_F(EditTest, SelectionSurvivesAClickOnAButton) {
+    auto *button = TComponent::Create<TBitBtn>(form.get());
+    button->SetBounds(220, 10, 60, 30);
+    button->Widget()->show();
+    for (const bool backwards : {false, true}) {
+        Prepare("2790", backwards ? 3 : 1, 0);
+        line()->setFocus();
+        Key(backwards ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
+        Key(backwards ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
+        const int caret = line()->cursorPosition();
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        ASSERT_FALSE(line()->hasFocus());
+        EXPECT_EQ(edit->SelStart(), 1) << backwards;
+        EXPECT_EQ(edit->SelLength(), 2) << backwards;
+        EXPECT_EQ(line()->cursorPosition(), caret) << backwards;
+    }
 }
 
 TEST_F(EditTest, CaretPlacedByAHandlerStaysAfterTheKeystroke) {

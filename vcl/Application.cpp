@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "Icon.h"
 
 #include <QApplication>
 #include <QFont>
@@ -66,6 +67,10 @@ TApplication::~TApplication() {
 void TApplication::SetTitle(const std::string &Value) {
     title_ = Value;
     QApplication::setApplicationName(QString::fromStdString(Value));
+}
+
+void TApplication::SetIcon(const std::string &ResName) {
+    QApplication::setWindowIcon(Load_Icon(ResName));
 }
 
 void TApplication::Run() {

@@ -21,6 +21,8 @@ public:
     void Initialize() {}
     const std::string &Title() const { return title_; }
     void SetTitle(const std::string &Value);
+    // The program's icon, from an icon resource of the executable.
+    void SetIcon(const std::string &ResName);
 
     // Creates a window owned by the application. The first one created
     // becomes the main window. On failure Reference is left empty.

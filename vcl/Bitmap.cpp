@@ -55,27 +55,79 @@ int Nearest_Index(const QList<QRgb> &table, QRgb colour) {
     return best;
 }
 
-// Writes colours into an image of any format, caching palette lookups.
+// Writes colours into an image of any format, caching palette lookups. The
+// glyphs are zoomed while the main window is built, so the common formats
+// are written straight into the image's rows.
 class Pixel_Writer {
 public:
-    explicit Pixel_Writer(QImage &image) : image_(image), table_(image.colorTable()) {}
+    explicit Pixel_Writer(QImage &image)
+        : image_(image), table_(image.colorTable()), format_(image.format()), bits_(image.bits()),
+          stride_(image.bytesPerLine()) {}
 
     void Put(int x, int y, QRgb colour) {
-        if (image_.format() != QImage::Format_Indexed8) {
+        uchar *row = bits_ + y * stride_;
+        if (format_ == QImage::Format_RGB32) {
+            reinterpret_cast<QRgb *>(row)[x] = colour | 0xFF000000U;
+        } else if (format_ == QImage::Format_Indexed8) {
+            row[x] = Index_Of(colour);
+        } else {
             image_.setPixel(x, y, colour | 0xFF000000U);
-            return;
+        }
+    }
+
+private:
+    uchar Index_Of(QRgb colour) {
+        // Neighbouring pixels mostly share a colour.
+        if (has_last_ && colour == last_colour_) {
+            return last_index_;
         }
         auto found = cache_.find(colour);
         if (found == cache_.end()) {
             found = cache_.emplace(colour, Nearest_Index(table_, colour)).first;
         }
-        image_.scanLine(y)[x] = static_cast<uchar>(found->second);
+        has_last_ = true;
+        last_colour_ = colour;
+        last_index_ = static_cast<uchar>(found->second);
+        return last_index_;
+    }
+
+    QImage &image_;
+    QList<QRgb> table_;
+    QImage::Format format_;
+    uchar *bits_;
+    qsizetype stride_;
+    std::unordered_map<QRgb, int> cache_;
+    bool has_last_ = false;
+    QRgb last_colour_ = 0;
+    uchar last_index_ = 0;
+};
+
+// Reads colours as QImage::pixel does, straight from the rows for the
+// formats that bitmaps hold.
+class Pixel_Reader {
+public:
+    explicit Pixel_Reader(const QImage &image)
+        : image_(image), table_(image.colorTable()), format_(image.format()),
+          bits_(image.constBits()), stride_(image.bytesPerLine()) {}
+
+    QRgb Get(int x, int y) const {
+        const uchar *row = bits_ + y * stride_;
+        if (format_ == QImage::Format_Indexed8) {
+            // An index past the table reads as 0, as QImage::pixel has it.
+            return row[x] < table_.size() ? table_[row[x]] : 0;
+        }
+        if (format_ == QImage::Format_RGB32) {
+            return reinterpret_cast<const QRgb *>(row)[x];
+        }
+        return image_.pixel(x, y);
     }
 
 private:
-    QImage &image_;
+    const QImage &image_;
     QList<QRgb> table_;
-    std::unordered_map<QRgb, int> cache_;
+    QImage::Format format_;
+    const uchar *bits_;
+    qsizetype stride_;
 };
 
 // A strict reader for uncompressed BMP files: every size and offset is
@@ -289,9 +341,10 @@ void TBitmap::SetPixelFormat(TPixelFormat Value) {
             }
             converted.setColorTable(Palette_Of(Value));
             Pixel_Writer writer(converted);
+            const Pixel_Reader reader(*image_);
             for (int y = 0; y < image_->height(); ++y) {
                 for (int x = 0; x < image_->width(); ++x) {
-                    writer.Put(x, y, image_->pixel(x, y));
+                    writer.Put(x, y, reader.Get(x, y));
                 }
             }
         } else {
@@ -335,6 +388,7 @@ void TCanvas::StretchDraw(const TRect &Rect, const TBitmap &Source) {
         return;
     }
     Pixel_Writer writer(target);
+    const Pixel_Reader reader(source);
     const int top = std::max(Rect.Top, 0), bottom = std::min(Rect.Bottom, target.height());
     const int left = std::max(Rect.Left, 0), right = std::min(Rect.Right, target.width());
     for (int y = top; y < bottom; ++y) {
@@ -343,7 +397,7 @@ void TCanvas::StretchDraw(const TRect &Rect, const TBitmap &Source) {
         for (int x = left; x < right; ++x) {
             const int sx =
                 static_cast<int>((x - std::int64_t{Rect.Left}) * source.width() / rect_width);
-            writer.Put(x, y, source.pixel(sx, sy));
+            writer.Put(x, y, reader.Get(sx, sy));
         }
     }
     owner_.Changed();

@@ -24,10 +24,30 @@ QString FromBytes(const std::string &text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The classic edit control keeps its selection while another control has the
+// focus; Qt's drops it, so a click on a button would lose what the user had
+// selected before the button's handler could see it.
+class SelectionKeepingLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override {
+        const int start = selectionStart();
+        const int length = static_cast<int>(selectedText().size());
+        const bool caret_at_start = cursorPosition() == start;
+        QLineEdit::focusOutEvent(event);
+        if (length > 0 && !hasSelectedText()) {
+            // A negative length leaves the caret at the start, where it was.
+            caret_at_start ? setSelection(start + length, -length) : setSelection(start, length);
+        }
+    }
+};
+
 } // namespace
 
 TEdit::TEdit(TComponent *AOwner) : TControl(AOwner) {
-    auto *edit = new QLineEdit(ParentWidgetFor(AOwner));
+    auto *edit = new SelectionKeepingLineEdit(ParentWidgetFor(AOwner));
     AttachWidget(edit);
     edit->setMaxLength(32767);
     QObject::connect(edit, &QLineEdit::textChanged, Events(), [this] { ContentsChanged(); });

@@ -2,11 +2,17 @@
 
 #include "Application.h"
 #include "Menu.h"
+#include "Icon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -18,14 +24,55 @@ class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm *form) : form_(form) {}
 
+    // A window shown again starts at the control that had the focus when it
+    // was hidden.
+    void RestoreFocus() {
+        if (lastFocus_ != nullptr && lastFocus_->isVisible() && lastFocus_->isEnabled()) {
+            lastFocus_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
 protected:
     void closeEvent(QCloseEvent *event) override {
         QWidget::closeEvent(event);
         form_->Closed();
     }
 
+    // Qt may pass the focus on once a window is hidden, so it is noted first.
+    void hideEvent(QHideEvent *event) override {
+        if (!event->spontaneous()) {
+            lastFocus_ = focusWidget();
+        }
+        QWidget::hideEvent(event);
+    }
+
+    // Enter that the focused control leaves alone presses the default button.
+    void keyPressEvent(QKeyEvent *event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        QPushButton *button = enter ? DefaultButton() : nullptr;
+        if (button == nullptr) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        button->click();
+    }
+
 private:
+    // Qt also marks a focused auto-default button as default for the time it
+    // has the focus, but such a button takes Enter itself.
+    QPushButton *DefaultButton() const {
+        for (QPushButton *button : findChildren<QPushButton *>()) {
+            if (button->isDefault() && !button->autoDefault() && button->isVisible() &&
+                button->isEnabled()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
     TForm *form_;
+    QPointer<QWidget> lastFocus_;
 };
 
 TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
@@ -83,6 +130,8 @@ int TForm::ClientHeight() const {
     return client_->height();
 }
 
+void TForm::SetIcon(const std::string &ResName) { Window()->setWindowIcon(Load_Icon(ResName)); }
+
 void TForm::SetMenu(TMainMenu *Menu) {
     auto *bar = new QMenuBar(Window());
     bar->setObjectName(QString::fromStdString(Menu->Name()));
@@ -91,7 +140,8 @@ void TForm::SetMenu(TMainMenu *Menu) {
 }
 
 void TForm::Show() {
-    if (!placed_) {
+    const bool first = !placed_;
+    if (first) {
         placed_ = true;
         Window()->adjustSize();
         if (position_ == TPosition::poScreenCenter) {
@@ -104,6 +154,26 @@ void TForm::Show() {
     Window()->show();
     Window()->raise();
     Window()->activateWindow();
+    // Later showings keep the control that had the focus when it was hidden.
+    if (!first) {
+        Window()->RestoreFocus();
+    } else if (Window()->focusWidget() == nullptr) {
+        FocusFirstTabStop();
+    }
+}
+
+void TForm::FocusFirstTabStop() {
+    TControl *first = nullptr;
+    for (int index = 0; index < ComponentCount(); ++index) {
+        auto *control = dynamic_cast<TControl *>(Components(index));
+        if (control != nullptr && control->TabOrder() >= 0 && control->Visible() &&
+            control->Enabled() && (first == nullptr || control->TabOrder() < first->TabOrder())) {
+            first = control;
+        }
+    }
+    if (first != nullptr) {
+        first->Widget()->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void TForm::Hide() {
@@ -116,6 +186,7 @@ void TForm::Close() {
 
 TModalResult TForm::ShowModal() {
     modalResult_ = mrNone;
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     Window()->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -126,6 +197,12 @@ TModalResult TForm::ShowModal() {
     modalLoop_ = nullptr;
     Window()->hide();
     Window()->setWindowModality(Qt::NonModal);
+    // The window that had the keyboard before takes it back at once, as after
+    // any dialog; without a window manager nothing else would hand it on.
+    if (previous != nullptr && previous != Window() && previous->isVisible()) {
+        QApplication::setActiveWindow(previous);
+        previous->activateWindow();
+    }
     return modalResult_;
 }
 

@@ -1,6 +1,9 @@
 // Top-level window. Controls owned by a form live in its client area; a menu
 // bar, when the form has one, sits above that area. Escape never closes a
-// form; closing the application's main form ends the message loop.
+// form; Enter that the focused control leaves alone presses its default
+// button. A form shown again keeps its place and the control that had the
+// focus; a modal showing hands the keyboard back to the window that had it.
+// Closing the application's main form ends the message loop.
 #pragma once
 
 #include "Controls.h"
@@ -32,6 +35,8 @@ public:
     void SetClientSize(int AWidth, int AHeight);
     int ClientWidth() const;
     int ClientHeight() const;
+    // The title-bar icon, from an icon resource of the executable.
+    void SetIcon(const std::string &ResName);
     // Puts the menu's items on the form's menu bar.
     void SetMenu(TMainMenu *Menu);
 
@@ -58,6 +63,8 @@ protected:
 private:
     friend class FormWidget;
     void Closed();
+    // The first showing starts at the first control in the tab order.
+    void FocusFirstTabStop();
     FormWidget *Window() const;
 
     QWidget *client_ = nullptr;

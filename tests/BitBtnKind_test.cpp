@@ -1,0 +1,107 @@
+// Button kinds: what the OK kind gives a button, and the default button and
+// modal result roles on a modal window, driven by real key presses.
+#include "BitBtnKind.h"
+
+#include "Edit.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class BitBtnKindTest : public testing::Test {
+public:
+    void SetUp() override {
+        form = std::make_unique<TForm>(nullptr);
+        form->SetClientSize(300, 100);
+        edit = TComponent::Create<TEdit>(form.get());
+        edit->SetBounds(8, 8, 100, 24);
+        edit->SetTabOrder(0);
+        other = TComponent::Create<TBitBtn>(form.get());
+        other->SetBounds(8, 40, 80, 30);
+        other->SetTabOrder(1);
+        other->OnClick = [this](TObject *) { ++other_clicks; };
+        ok = TComponent::Create<TBitBtn>(form.get());
+        ok->SetBounds(100, 40, 80, 30);
+        ok->SetTabOrder(2);
+        SetBitBtnKind(ok, TBitBtnKind::bkOK);
+    }
+
+    // Runs Keys on the focused control inside the modal loop; a window still
+    // open afterwards is closed by its close box (mrCancel).
+    TModalResult Show_Modal(const std::function<void()> &Keys) {
+        QTimer::singleShot(0, form->Widget(), [this, Keys] {
+            QApplication::setActiveWindow(form->Widget());
+            Keys();
+            if (form->Widget()->isVisible()) {
+                form->Close();
+            }
+        });
+        return form->ShowModal();
+    }
+    void Press(Qt::Key key) { QTest::keyClick(form->Widget()->focusWidget(), key); }
+
+    std::unique_ptr<TForm> form;
+    TEdit *edit = nullptr;
+    TBitBtn *other = nullptr;
+    TBitBtn *ok = nullptr;
+    int other_clicks = 0;
+};
+
+TEST_F(BitBtnKindTest, OkKindGivesCaptionGlyphPairDefaultRoleAndModalResult) {
+    EXPECT_EQ(ok->Caption(), "OK");
+    EXPECT_EQ(ok->NumGlyphs(), 2);
+    EXPECT_EQ(ok->Glyph()->Width(), 36);
+    EXPECT_EQ(ok->Glyph()->Height(), 18);
+    EXPECT_TRUE(BitBtnDefault(ok));
+    EXPECT_EQ(BitBtnModalResult(ok), mrOk);
+    EXPECT_FALSE(BitBtnDefault(other));
+    EXPECT_EQ(BitBtnModalResult(other), mrNone);
+}
+
+TEST_F(BitBtnKindTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
+    bool in_edit = false;
+    EXPECT_EQ(Show_Modal([&] {
+                  in_edit = form->Widget()->focusWidget() == edit->Widget();
+                  Press(Qt::Key_Return);
+              }),
+              mrOk);
+    EXPECT_TRUE(in_edit) << "the first showing does not start at tab order 0";
+    EXPECT_FALSE(form->Widget()->isVisible());
+
+    // Enter on another button clicks that one; its modal result is none, so
+    // the window stays open, and the default button keeps its role.
+    bool open = false;
+    EXPECT_EQ(Show_Modal([&] {
+                  Press(Qt::Key_Tab);
+                  Press(Qt::Key_Return);
+                  Press(Qt::Key_Space);
+                  open = form->Widget()->isVisible();
+                  Press(Qt::Key_Tab);
+                  Press(Qt::Key_Tab);
+                  Press(Qt::Key_Return); // back in the edit
+              }),
+              mrOk);
+    EXPECT_EQ(other_clicks, 2);
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(BitBtnDefault(ok));
+
+    // A modal result given to a button closes the window with it.
+    SetBitBtnModalResult(other, mrOk);
+    EXPECT_EQ(Show_Modal([&] { QTest::mouseClick(other->Widget(), Qt::LeftButton); }), mrOk);
+    EXPECT_EQ(other_clicks, 3);
+    SetBitBtnModalResult(ok, mrNone);
+    EXPECT_EQ(Show_Modal([&] {
+                  QTest::mouseClick(ok->Widget(), Qt::LeftButton);
+                  open = form->Widget()->isVisible();
+              }),
+              mrCancel);
+    EXPECT_TRUE(open) << "a button without a modal result closed the window";
+}
+
+} // namespace

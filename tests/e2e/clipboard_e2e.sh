@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server and moves values through the
+# real X clipboard: text that xclip puts there is pasted by the Paste buttons
+# and cleaned by the fields' filters, the Encode / Decode buttons transform it,
+# and what the Copy buttons put on the clipboard is read back with xclip.
+set -euo pipefail
+program=$(realpath "$1")
+
+if [[ -z ${E2E_INSIDE_X:-} ]]; then
+    # A session bus nobody listens on keeps Qt from starting one of its own.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in xdotool xclip; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+main_title="Corvane's Simple RSA Encrypter/Decrypter V1.0"
+
+# Waits (at most ten seconds) for a window with this exact title.
+wait_window() {
+    local title=$1 id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+        if [[ -n $id ]]; then
+            echo "$id"
+            return
+        fi
+        sleep 0.1
+    done
+    fail "no window titled '$title'"
+}
+
+# Puts text on the X clipboard; xclip stays behind to serve it until another
+# program takes the clipboard over.
+put_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard
+}
+
+# Waits (at most five seconds) until the X clipboard holds the expected text.
+expect_clipboard() {
+    local expected=$1 what=$2 found=""
+    for _ in $(seq 50); do
+        found=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [[ $found == "$expected" ]] && break
+        sleep 0.1
+    done
+    [[ $found == "$expected" ]] || fail "$what: the clipboard holds '$found', not '$expected'"
+    echo "ok: $what"
+}
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+window=$(wait_window "$main_title")
+xdotool windowfocus --sync "$window"
+
+# Without a window manager the program's window is its client area under the
+# menu bar, so the buttons are found from the bottom: the client area is 368
+# pixels high and each button's place is the layout's.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+client_top=$((HEIGHT - 368))
+click() { # left, top, width, height of the button in the client area
+    xdotool mousemove --window "$window" --sync $(($1 + $3 / 2)) $((client_top + $2 + $4 / 2)) \
+        click 1
+}
+paste_message() { click 8 8 97 33; }
+paste_key_1() { click 8 56 97 33; }
+encode_1() { click 8 104 601 49; }
+copy_message_1() { click 8 168 97 33; }
+paste_key_2() { click 8 216 97 33; }
+encode_2() { click 8 264 601 49; }
+copy_message_2() { click 8 328 97 33; }
+
+# The message filter keeps the first twelve digits: 000000000065 is 65, whose
+# code under 17, 3233 is 2790 (the whole 000000000065123 would give another).
+# An Arabic-Indic digit three must not be read as a digit.
+put_clipboard $'Message \u0663: 000000000065123, thanks!'
+paste_message
+put_clipboard $'key:\t17 ,, 3233\n'
+paste_key_1
+encode_1
+copy_message_1
+expect_clipboard 2790 "pasted message and key pair, filtered, encode to 2790 and copy out"
+
+put_clipboard "Private pair: 2753, 3233."
+paste_key_2
+encode_2
+copy_message_2
+expect_clipboard 65 "pasted second key pair decodes 2790 back to 65 and copies out"
+
+# A Copy takes the clipboard back from another program.
+put_clipboard "something else"
+copy_message_1
+expect_clipboard 2790 "a Copy takes the clipboard back from another program"
+
+# The About window: its memo's text can be copied to the X clipboard, Enter in
+# the memo and Escape leave it open, OK closes it, and the keyboard is back in
+# the main window at once, where Alt+F4 ends the program.
+about_title="About Corvane's RSA Encrypter/Decrypter Program V1.0"
+xdotool windowfocus --sync "$window"
+xdotool key F1
+about=$(wait_window "$about_title")
+eval "$(xdotool getwindowgeometry --shell "$about")"
+[[ $WIDTH == 392 && $HEIGHT == 246 ]] || fail "the About window is ${WIDTH}x$HEIGHT, not 392x246"
+xdotool key --delay 50 ctrl+Home shift+End ctrl+c
+expect_clipboard "Corvane's Simple RSA Encrypter/Decrypter" "the About window's first line copies out"
+xdotool key --delay 50 Return Escape
+sleep 0.3
+xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null ||
+    fail "Enter in the memo or Escape closed the About window"
+xdotool key --delay 50 Tab space
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null 2>&1 &&
+    fail "OK did not close the About window"
+echo "ok: the About window copies, stays open on Enter and Escape, and OK closes it"
+
+xdotool key alt+F4
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+code=0
+wait "$pid" || code=$?
+[[ $code -eq 0 ]] || fail "the program ended with exit code $code"
+echo "ok: the program ends with exit code 0"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Photographs the main window in its fourth view and the About window on a
+# virtual X server, into docs/. Needs the program built (./build.sh test) and
+# ImageMagick's import (Debian package imagemagick).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$PWD/build/rsa-encrypt-decrypt
+
+if [[ -z ${SHOTS_INSIDE_X:-} ]]; then
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+    SHOTS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+window_titled() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 && return
+        sleep 0.1
+    done
+    echo "no window titled '$1'" >&2
+    exit 1
+}
+
+"$program" &
+pid=$!
+main=$(window_titled "Corvane's Simple RSA Encrypter/Decrypter V1.0")
+xdotool windowfocus --sync "$main"
+xdotool type --delay 20 "65"
+xdotool key --delay 20 Tab Tab Tab
+xdotool type --delay 20 "17, 3233"
+xdotool key --delay 20 Tab space            # first Encode / Decode
+xdotool key --delay 20 shift+Tab            # the second key-pair field
+xdotool type --delay 20 "2753, 3233"
+xdotool key --delay 20 Tab Tab space        # second Encode / Decode
+sleep 0.3
+import -window "$main" docs/main_window.png
+
+xdotool key F1
+about=$(window_titled "About Corvane's RSA Encrypter/Decrypter Program V1.0")
+sleep 0.3
+import -window "$about" docs/about_window.png
+xdotool key --delay 50 Tab Return
+xdotool windowfocus --sync "$main"
+xdotool key alt+F4
+wait "$pid"
+echo "written: docs/main_window.png docs/about_window.png"
