@@ -11,7 +11,10 @@ PACKAGES=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
-    xvfb xauth xclip x11-utils dbus
+    clang libclang-rt-14-dev valgrind
+    xvfb xauth xclip x11-utils xdotool dbus
+    libxcb1-dev libxcb-damage0-dev
+    dpkg-dev file desktop-file-utils appstream
 )
 
 install_missing() {

@@ -1,0 +1,334 @@
+// How long the main window takes to handle what the user does, on Qt's
+// offscreen platform: one keystroke in the message field (its filter, the
+// coded messages emptied, Update_All), a paste of 32,767 characters into a
+// key-pair field beside the same paste into a plain QLineEdit, a click on
+// "Encode / Decode", and the key-pair filter alone on growing texts, which
+// must take time in proportion to their length.
+#include "Application.h"
+#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "Text_Rules.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFont>
+#include <QLineEdit>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The longest text an edit field holds, and so the longest paste.
+constexpr int Longest_Paste = 32767;
+
+// "exponent, modulus" with as many digits as the length allows.
+std::string Key_Pair_Digits(int length) {
+    const int exponent = (length - 2) / 2;
+    return std::string(exponent, '7') + ", " + std::string(length - 2 - exponent, '3');
+}
+
+// A number followed by nothing but commas, of which the filter keeps one.
+std::string Digits_Then_Commas(int length) {
+    return "2147483647" + std::string(length - 10, ',');
+}
+
+// Text as it comes from elsewhere: key pairs, punctuation, letters and tabs.
+std::string Mixed(int length) {
+    const std::string unit = "17, 3233; key 2753, 3233\t";
+    std::string text;
+    while (static_cast<int>(text.size()) < length) {
+        text += unit;
+    }
+    text.resize(length);
+    return text;
+}
+
+struct Text_Case {
+    const char *Name;
+    std::string (*Make)(int);
+};
+
+const Text_Case Text_Cases[] = {
+    {"key_pair_digits", Key_Pair_Digits},
+    {"digits_then_commas", Digits_Then_Commas},
+    {"mixed", Mixed},
+};
+
+// The main window as the program shows it.
+std::unique_ptr<TForm_Main_Encrypt_Decrypt> Shown_Window() {
+    auto window = std::make_unique<TForm_Main_Encrypt_Decrypt>(nullptr);
+    window->Show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void Put_On_Clipboard(const std::string &text) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// Digits typed into and erased from a message of eleven digits, one key per
+// iteration: each keystroke runs the whole filter and Update_All.
+void Keystroke_Message(benchmark::State &state) {
+    const auto window = Shown_Window();
+    TEdit *message = window->Edit_Message;
+    message->SetText("12345678901");
+    message->SetSelStart(11);
+    bool type_digit = true;
+    for (auto _ : state) {
+        QTest::keyClick(message->Widget(), type_digit ? Qt::Key_5 : Qt::Key_Backspace);
+        type_digit = !type_digit;
+    }
+    if (message->Text().size() != (type_digit ? 11U : 12U)) {
+        state.SkipWithError("the keystrokes did not reach the message field");
+    }
+}
+
+// The twelfth digit typed while both coded messages are shown: the keystroke
+// also empties them and hides the rows below.
+void Keystroke_Clears_Coded_Messages(benchmark::State &state) {
+    const auto window = Shown_Window();
+    TEdit *message = window->Edit_Message;
+    window->Edit_Key_Pair_1->SetText("17, 3233");
+    window->Edit_Key_Pair_2->SetText("2753, 3233");
+    for (auto _ : state) {
+        state.PauseTiming();
+        message->SetText("12345678901");
+        message->SetSelStart(11);
+        window->KelZoomBitBtn_Encode_1Click(nullptr);
+        window->KelZoomBitBtn_Encode_2Click(nullptr);
+        state.ResumeTiming();
+        QTest::keyClick(message->Widget(), Qt::Key_5);
+    }
+    if (message->Text() != "123456789015" || !window->Edit_Message_2->Text().empty()) {
+        state.SkipWithError("the keystroke was not handled as expected");
+    }
+}
+
+// Ctrl+V of the whole clipboard into the emptied first key-pair field.
+void Paste_Key_Pair(benchmark::State &state, const Text_Case &text_case) {
+    const std::string text = text_case.Make(Longest_Paste);
+    const auto window = Shown_Window();
+    TEdit *field = window->Edit_Key_Pair_1;
+    Put_On_Clipboard(text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        field->SetText("");
+        state.ResumeTiming();
+        QTest::keyClick(field->Widget(), Qt::Key_V, Qt::ControlModifier);
+    }
+    if (field->Text() != Text_Rules::Filter_Key_Pair(text)) {
+        state.SkipWithError("the paste was not filtered as expected");
+    }
+}
+
+// The same paste into a plain QLineEdit with the fields' font: what Qt
+// itself needs to take in such a text.
+void Paste_Plain_Line_Edit(benchmark::State &state, const Text_Case &text_case) {
+    const std::string text = text_case.Make(Longest_Paste);
+    QLineEdit edit;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(21);
+    font.setBold(true);
+    edit.setFont(font);
+    edit.resize(328, 32);
+    edit.show();
+    QCoreApplication::processEvents();
+    Put_On_Clipboard(text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit.clear();
+        state.ResumeTiming();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    if (edit.text().size() != Longest_Paste) {
+        state.SkipWithError("the plain paste did not take the whole text");
+    }
+}
+
+// A click on the first "Encode / Decode" with the largest key the arithmetic
+// takes: the coded message is written anew and Update_All runs.
+void Encode_Click(benchmark::State &state) {
+    const auto window = Shown_Window();
+    window->Edit_Message->SetText("1234567890");
+    window->Edit_Key_Pair_1->SetText("2147483647, 2147483629");
+    QCoreApplication::processEvents();
+    QWidget *button = window->KelZoomBitBtn_Encode_1->Widget();
+    for (auto _ : state) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    if (window->Edit_Message_1->Text() !=
+        Text_Rules::Transform("1234567890", "2147483647, 2147483629")) {
+        state.SkipWithError("the click did not encode");
+    }
+}
+
+void Filter_Key_Pair(benchmark::State &state, const Text_Case &text_case) {
+    const std::string text = text_case.Make(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Text_Rules::Filter_Key_Pair(text));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// Names compared piece by piece between the slashes, numbers by value, so
+// that lengths list from the shortest.
+bool Natural_Less(const std::string &a, const std::string &b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const std::size_t a_end = std::min(a.find('/', i), a.size());
+        const std::size_t b_end = std::min(b.find('/', j), b.size());
+        const std::string x = a.substr(i, a_end - i), y = b.substr(j, b_end - j);
+        if (x != y) {
+            const bool numbers = !x.empty() && !y.empty() &&
+                                 x.find_first_not_of("0123456789") == std::string::npos &&
+                                 y.find_first_not_of("0123456789") == std::string::npos;
+            return numbers ? std::stoll(x) < std::stoll(y) : x < y;
+        }
+        i = a_end + 1;
+        j = b_end + 1;
+    }
+    return a.size() < b.size();
+}
+
+// After the usual table, the medians in order of name and each ratio that
+// the figures are read for.
+class Ratio_Reporter : public benchmark::ConsoleReporter {
+public:
+    // Plain text, so that the figures can be copied as they stand.
+    Ratio_Reporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            // With repetitions the median stands for the benchmark.
+            const bool single = run.run_type == Run::RT_Iteration;
+            if (!single && run.aggregate_name != "median") {
+                continue;
+            }
+            const std::string name = run.run_name.str();
+            if (single && times_.count(name) != 0) {
+                continue;
+            }
+            const double unit = Unit_In_Microseconds(run.time_unit);
+            times_[name] = {run.GetAdjustedRealTime() * unit, run.GetAdjustedCPUTime() * unit};
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-48s %12s %12s\n", "Medians when repeated", "time us", "CPU us");
+        for (const auto &[name, time] : times_) {
+            std::printf("%-48s %12.2f %12.2f\n", name.c_str(), time.Real, time.Cpu);
+        }
+        std::printf("\nRatios of the times:\n");
+        for (const Text_Case &text_case : Text_Cases) {
+            Ratio(std::string("Paste/key_pair_field/") + text_case.Name,
+                  std::string("Paste/plain_line_edit/") + text_case.Name, "plain");
+        }
+        for (const Text_Case &text_case : Text_Cases) {
+            const std::string prefix = std::string("Filter_Key_Pair/") + text_case.Name + "/";
+            Ratio(prefix + std::to_string(Longest_Paste), prefix + "1024", "1024");
+        }
+        std::printf("(%d characters are %.2f times 1024)\n", Longest_Paste, Longest_Paste / 1024.0);
+    }
+
+private:
+    struct Times {
+        double Real;
+        double Cpu;
+    };
+
+    static double Unit_In_Microseconds(benchmark::TimeUnit unit) {
+        switch (unit) {
+        case benchmark::kNanosecond:
+            return 1e-3;
+        case benchmark::kMicrosecond:
+            return 1;
+        case benchmark::kMillisecond:
+            return 1e3;
+        default:
+            return 1e6;
+        }
+    }
+
+    void Ratio(const std::string &name, const std::string &base, const char *base_label) {
+        if (times_.count(name) != 0 && times_.count(base) != 0) {
+            std::printf("  %-46s %6.2f\n", (name + " / " + base_label).c_str(),
+                        times_[name].Real / times_[base].Real);
+        }
+    }
+
+    std::map<std::string, Times, bool (*)(const std::string &, const std::string &)> times_{
+        Natural_Less};
+};
+
+void Register_All() {
+    benchmark::RegisterBenchmark("Keystroke/message_digit_or_backspace", Keystroke_Message)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Keystroke/message_clears_coded_messages",
+                                 Keystroke_Clears_Coded_Messages)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Click/encode_decode", Encode_Click)
+        ->Unit(benchmark::kMicrosecond);
+    for (const Text_Case &text_case : Text_Cases) {
+        benchmark::RegisterBenchmark(
+            (std::string("Paste/key_pair_field/") + text_case.Name).c_str(),
+            [&text_case](benchmark::State &state) { Paste_Key_Pair(state, text_case); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            (std::string("Paste/plain_line_edit/") + text_case.Name).c_str(),
+            [&text_case](benchmark::State &state) { Paste_Plain_Line_Edit(state, text_case); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const Text_Case &text_case : Text_Cases) {
+        benchmark::RegisterBenchmark(
+            (std::string("Filter_Key_Pair/") + text_case.Name).c_str(),
+            [&text_case](benchmark::State &state) { Filter_Key_Pair(state, text_case); })
+            ->RangeMultiplier(2)
+            ->Range(1024, Longest_Paste)
+            ->Complexity(benchmark::oN)
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
+QtMessageHandler Previous_Handler = nullptr;
+
+// The offscreen platform says on every showing of a window that it cannot
+// raise it; nothing else is kept from the output.
+void Quiet_Raise(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (message == QLatin1String("This plugin does not support raise()")) {
+        return;
+    }
+    if (Previous_Handler != nullptr) {
+        Previous_Handler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    Previous_Handler = qInstallMessageHandler(Quiet_Raise);
+    TApplication application(argc, argv);
+    application.SetTitle("Corvane's RSA Encrypter/Decrypter Program");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    Register_All();
+    Ratio_Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

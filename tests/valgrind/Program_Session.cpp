@@ -1,0 +1,97 @@
+// The program's whole life as its entry point runs it: the same start-up
+// steps, then a short session played from key presses and clicks once the
+// main window shows (a message and two key pairs typed, both rows encoded,
+// About opened and closed), and the exit through the menu's shortcut, with
+// the windows destroyed and the application ended as after a real run.
+// Exits 0 when the session went as expected; tests/valgrind/run.sh runs it
+// under valgrind's memcheck.
+#include "Application.h"
+#include "Form.h"
+#include "RSA_Encrypt_AboutUnit.h"
+#include "RSA_Encrypt_Decrypt_Unit.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int failures = 0;
+bool about_seen = false;
+bool session_done = false;
+
+void Expect(bool holds, const std::string &what) {
+    if (!holds) {
+        std::fprintf(stderr, "session: %s\n", what.c_str());
+        ++failures;
+    }
+}
+
+void Type(TEdit *edit, const char *keys) {
+    edit->Widget()->setFocus();
+    QTest::keyClicks(edit->Widget(), keys);
+}
+
+void Click(TControl *button) {
+    Expect(button->Visible(), button->Name() + " is hidden");
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+}
+
+// Closes the About window from inside its modal showing, whatever it holds.
+void Close_About() {
+    about_seen = Form_About->Widget()->isVisible();
+    Form_About->Close();
+}
+
+void Play() {
+    TForm_Main_Encrypt_Decrypt *main = Form_Main_Encrypt_Decrypt;
+    QWidget *window = main->Widget();
+    QApplication::setActiveWindow(window);
+
+    Type(main->Edit_Message, "65");
+    Type(main->Edit_Key_Pair_1, "17, 3233");
+    Click(main->KelZoomBitBtn_Encode_1);
+    Expect(main->Edit_Message_1->Text() == "2790",
+           "first coded message " + main->Edit_Message_1->Text());
+    Type(main->Edit_Key_Pair_2, "2753, 3233");
+    Click(main->KelZoomBitBtn_Encode_2);
+    Expect(main->Edit_Message_2->Text() == "65",
+           "second coded message " + main->Edit_Message_2->Text());
+
+    QTimer::singleShot(0, Close_About);
+    QTest::keyClick(window, Qt::Key_F1);
+    Expect(about_seen, "F1 did not show the About window");
+    Expect(!Form_About->Widget()->isVisible(), "the About window stayed open");
+
+    // With no window manager nothing gives the main window back the focus.
+    QApplication::setActiveWindow(window);
+    session_done = true;
+    QTest::keyClick(window, Qt::Key_F4, Qt::AltModifier);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // The entry point's steps, in its order.
+    TApplication application(argc, argv);
+    Application->Initialize();
+    Application->SetTitle("Corvane's RSA Encrypter/Decrypter Program");
+    Application->SetIcon("MAINICON");
+    Application->CreateForm(Form_Main_Encrypt_Decrypt);
+    Application->CreateForm(Form_About);
+
+    // Played once the message loop runs and the main window shows.
+    QTimer::singleShot(0, Play);
+    // Should Alt+F4 not end the loop, the run must still end, as a failure.
+    QTimer::singleShot(300000, [] {
+        Expect(false, "the main window did not close");
+        Application->Terminate();
+    });
+    Application->Run();
+    Expect(session_done, "the session did not run to its end");
+    return failures == 0 ? 0 : 1;
+}
