@@ -4,32 +4,7 @@
 # encodes, copies the result to the X clipboard, and leaves by each route
 # (Alt+F4, File > Exit, after the About window) expecting exit code 0.
 set -euo pipefail
-program=$(realpath "$1")
-
-if [[ -z ${E2E_INSIDE_X:-} ]]; then
-    # A session bus nobody listens on keeps Qt from starting one of its own.
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits (at most ten seconds) for a window with this exact title.
-wait_window() {
-    local title=$1 id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
-        if [[ -n $id ]]; then
-            echo "$id"
-            return
-        fi
-        sleep 0.1
-    done
-    fail "no window titled '$title'"
-}
+source "$(dirname "$0")/common.sh" "$@"
 
 # Waits (at most ten seconds) for the program to end; checks its exit code.
 wait_exit() {
@@ -48,9 +23,6 @@ wait_exit() {
     fail "$route did not end the program"
 }
 
-main_title="Corvane's Simple RSA Encrypter/Decrypter V1.0"
-about_title="About Corvane's RSA Encrypter/Decrypter Program V1.0"
-
 start() {
     "$program" &
     pid=$!
@@ -68,14 +40,7 @@ xdotool key --delay 20 Tab Tab Tab           # Paste, Paste, then the key-pair f
 xdotool type --delay 20 "17, 3233"
 xdotool key --delay 20 Tab space             # the first Encode / Decode button
 xdotool key --delay 20 shift+Tab shift+Tab shift+Tab shift+Tab space # its Copy button
-copied=""
-for _ in $(seq 50); do
-    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-    [[ $copied == 2790 ]] && break
-    sleep 0.1
-done
-[[ $copied == 2790 ]] || fail "clipboard holds '$copied' instead of 2790"
-echo "ok: typed 65 with 17, 3233 and copied 2790"
+expect_clipboard 2790 "typed 65 with 17, 3233 and copied 2790"
 xdotool key alt+F4
 wait_exit "$pid" "Alt+F4"
 

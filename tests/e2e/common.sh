@@ -1,0 +1,55 @@
+# What the end-to-end scripts share: a virtual X server around the script,
+# failing with a message, waiting for windows, and the X clipboard.
+# Sourced by a script as: source common.sh "$@" (the program is $1).
+
+program=$(realpath "$1")
+
+if [[ -z ${E2E_INSIDE_X:-} ]]; then
+    # A session bus nobody listens on keeps Qt from starting one of its own.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in xdotool xclip xprop; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+main_title="Corvane's Simple RSA Encrypter/Decrypter V1.0"
+about_title="About Corvane's RSA Encrypter/Decrypter Program V1.0"
+
+# Waits (at most ten seconds) for a window with this exact title.
+wait_window() {
+    local title=$1 id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+        if [[ -n $id ]]; then
+            echo "$id"
+            return
+        fi
+        sleep 0.1
+    done
+    fail "no window titled '$title'"
+}
+
+# Puts text on the X clipboard; xclip stays behind to serve it until another
+# program takes the clipboard over.
+put_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard
+}
+
+# Waits (at most five seconds) until the X clipboard holds the expected text.
+expect_clipboard() {
+    local expected=$1 what=$2 found=""
+    for _ in $(seq 50); do
+        found=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [[ $found == "$expected" ]] && break
+        sleep 0.1
+    done
+    [[ $found == "$expected" ]] || fail "$what: the clipboard holds '$found', not '$expected'"
+    echo "ok: $what"
+}
