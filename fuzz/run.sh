@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer and runs each in turn.
 #   fuzz/run.sh [seconds] [target...]   each target for seconds (default 60);
-#                                       targets: text_rules power_mod (default all)
+#                                       targets: text_rules power_mod bitmap (default all)
 # Exits non-zero as soon as a target finds a crash, a sanitizer report or a
 # wrong result; the input that shows it is saved in build-fuzz/artifacts/.
 # FUZZ_BUILD_DIR chooses another build folder.
@@ -16,7 +16,7 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
 fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(text_rules power_mod)
+    targets=(text_rules power_mod bitmap)
 fi
 
 build=${FUZZ_BUILD_DIR:-build-fuzz}
@@ -33,7 +33,12 @@ for target in "${targets[@]}"; do
     # only read, and run first, so earlier findings stay fixed.
     corpus=$build/corpus/$target
     mkdir -p "$corpus" "$build/artifacts"
+    seeds=("fuzz/corpus/$target")
+    if [[ $target == bitmap ]]; then
+        # Every picture the program carries is a seed too.
+        seeds+=(glyphs/bitmaps pictures)
+    fi
     echo "== $target for $seconds s"
     "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$build/artifacts/$target-" "$corpus" "fuzz/corpus/$target"
+        -artifact_prefix="$build/artifacts/$target-" "$corpus" "${seeds[@]}"
 done

@@ -93,7 +93,8 @@ TEST(Bitmap, RefusesDataThatIsNotAValidBitmap) {
     const std::function<void(std::vector<std::uint8_t> &)> faults[] = {
         [](auto &d) { d.resize(40); },              // shorter than the headers
         [](auto &d) { d[0] = 'X'; },                // not "BM"
-        [](auto &d) { d.pop_back(); },    // truncated pixel data
+        [](auto &d) { d.pop_back(); },              // truncated pixel data
+        [](auto &d) { d.resize(80); },              // ends inside the colour table
         [](auto &d) { Put32(d, 10, 4000); },        // pixels past the end
         [](auto &d) { Put32(d, 10, 60); },          // pixels inside the colour table
         [](auto &d) { Put32(d, 14, 12); },          // unknown header

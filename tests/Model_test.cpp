@@ -442,7 +442,7 @@ private:
         Caret caret;
         QString typed;
         if (!word_.isEmpty()) {
-            // The next letter goes wherever the last one left the caret.
+            // The next character goes wherever the last one left the caret.
             caret = Caret_Of(f);
             typed = word_.left(1);
             word_.remove(0, 1);
@@ -482,10 +482,8 @@ private:
         }
         if (writable && removed.length > 0) {
             if (action == Action::Cut) {
-                clipboard_ = QString::fromLatin1(model_[f]
-                                                     .substr(static_cast<std::size_t>(caret.start),
-                                                             static_cast<std::size_t>(caret.length))
-                                                     .c_str());
+                clipboard_ = QString::fromStdString(model_[f].substr(
+                    static_cast<std::size_t>(caret.start), static_cast<std::size_t>(caret.length)));
             }
             User_Edit(f, Replaced(f, removed, QString()), {removed.start, 0});
         } else if (writable) {
@@ -604,7 +602,7 @@ private:
         }
         const Caret before = Caret_Of(f);
         Click(button);
-        clipboard_ = QString::fromLatin1(model_[f].c_str());
+        clipboard_ = QString::fromStdString(model_[f]);
         // Also when the field had the focus, which the click takes away.
         expected_caret_ = {f, before};
         copy_checked_ = true;
@@ -729,8 +727,17 @@ private:
 
         // The view follows the texts alone.
         const auto [expected_visible, view] = Expected_View(actual);
-        if (Visible() != expected_visible) {
-            problem("the visible controls are not those of view " + std::to_string(view));
+        const Names visible = Visible();
+        if (visible != expected_visible) {
+            std::string difference;
+            for (const std::string &name : visible) {
+                difference += expected_visible.count(name) ? "" : " +" + name;
+            }
+            for (const std::string &name : expected_visible) {
+                difference += visible.count(name) ? "" : " -" + name;
+            }
+            problem("the visible controls are not those of view " + std::to_string(view) + ":" +
+                    difference);
         }
         ++views_seen_[view];
 

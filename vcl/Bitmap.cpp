@@ -177,6 +177,11 @@ public:
         default:
             return false;
         }
+        // Everything before the pixels, the colour table included, must lie
+        // within the data before any of it is read.
+        if (pixel_offset > data_.size()) {
+            return false;
+        }
         const std::uint64_t table_offset = 14 + header_size;
         QList<QRgb> table;
         if (bits <= 8) {
@@ -195,7 +200,7 @@ public:
             return false;
         }
         const std::uint64_t stride = ((static_cast<std::uint64_t>(width) * bits + 31) / 32) * 4;
-        if (pixel_offset > data_.size() || stride * height > data_.size() - pixel_offset) {
+        if (stride * height > data_.size() - pixel_offset) {
             return false;
         }
         image = QImage(width, height, bits <= 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
