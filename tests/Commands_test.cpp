@@ -3,6 +3,8 @@
 // buttons, the menu's commands, and the About window opened from it.
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
+#include "Main_Window_Views.h"
+
 #include "RSA_Encrypt_AboutUnit.h"
 
 #include <QAction>
@@ -24,23 +26,6 @@
 #include <string>
 
 namespace {
-
-using Names = std::set<std::string>;
-
-Names operator+(Names a, const Names &b) {
-    a.insert(b.begin(), b.end());
-    return a;
-}
-
-const Names View_1 = {"Label_Message",    "Edit_Message",    "KelZoomBitBtn_Paste_Message",
-                      "Label_Key_Pair_1", "Edit_Key_Pair_1", "KelZoomBitBtn_Paste_Key_1"};
-const Names View_2 = View_1 + Names{"KelZoomBitBtn_Encode_1"};
-const Names View_3 =
-    View_2 + Names{"KelZoomBitBtn_Copy_Message_1", "Edit_Message_1",  "Label_Decoded_1",
-                   "KelZoomBitBtn_Paste_Key_2",    "Edit_Key_Pair_2", "Label_Key_Pair_2",
-                   "KelZoomBitBtn_Encode_2"};
-const Names View_4 =
-    View_3 + Names{"KelZoomBitBtn_Copy_Message_2", "Edit_Message_2", "Label_Decoded_2"};
 
 using Texts = std::array<std::string, 5>;
 
@@ -83,16 +68,7 @@ public:
         QTest::mouseClick(button->Widget(), Qt::LeftButton);
     }
 
-    Names Visible() const {
-        Names names;
-        for (int i = 0; i < window->ComponentCount(); ++i) {
-            auto *control = dynamic_cast<TControl *>(window->Components(i));
-            if (control != nullptr && control->Visible()) {
-                names.insert(control->Name());
-            }
-        }
-        return names;
-    }
+    Names Visible() const { return Visible_Controls(*window); }
     Texts All_Texts() const {
         return {window->Edit_Message->Text(), window->Edit_Key_Pair_1->Text(),
                 window->Edit_Message_1->Text(), window->Edit_Key_Pair_2->Text(),

@@ -9,6 +9,8 @@
 // MODEL_TEST_SEED the first seed (1 by default), for longer runs by hand.
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
+#include "Main_Window_Views.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -150,14 +152,6 @@ const char *const Field_Names[Field_Count] = {"message", "key pair 1", "coded 1"
                                               "coded 2"};
 
 using Texts = std::array<std::string, Field_Count>;
-using Names = std::set<std::string>;
-
-const Names Input_Controls = {"Label_Message",    "Edit_Message",    "KelZoomBitBtn_Paste_Message",
-                              "Label_Key_Pair_1", "Edit_Key_Pair_1", "KelZoomBitBtn_Paste_Key_1"};
-const Names Row_Two = {"KelZoomBitBtn_Copy_Message_1", "Edit_Message_1",  "Label_Decoded_1",
-                       "KelZoomBitBtn_Paste_Key_2",    "Edit_Key_Pair_2", "Label_Key_Pair_2",
-                       "KelZoomBitBtn_Encode_2"};
-const Names Row_Three = {"KelZoomBitBtn_Copy_Message_2", "Edit_Message_2", "Label_Decoded_2"};
 
 // Which controls the texts make visible, and which of the four views that is.
 std::pair<Names, int> Expected_View(const Texts &t) {
@@ -793,16 +787,7 @@ private:
         return false;
     }
 
-    Names Visible() const {
-        Names names;
-        for (int i = 0; i < window_->ComponentCount(); ++i) {
-            auto *control = dynamic_cast<TControl *>(window_->Components(i));
-            if (control != nullptr && control->Visible()) {
-                names.insert(control->Name());
-            }
-        }
-        return names;
-    }
+    Names Visible() const { return Visible_Controls(*window_); }
 
     const std::uint32_t seed_;
     std::mt19937 random_;

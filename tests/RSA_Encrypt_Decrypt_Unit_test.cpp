@@ -2,6 +2,8 @@
 // keys typed into the fields and clicks on the buttons.
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
+#include "Main_Window_Views.h"
+
 #include "StandardUnit.h"
 
 #include <QApplication>
@@ -19,15 +21,6 @@
 #include <string>
 
 namespace {
-
-using Names = std::set<std::string>;
-
-const Names Input_Controls = {"Label_Message",    "Edit_Message",    "KelZoomBitBtn_Paste_Message",
-                              "Label_Key_Pair_1", "Edit_Key_Pair_1", "KelZoomBitBtn_Paste_Key_1"};
-const Names Row_Two = {"KelZoomBitBtn_Copy_Message_1", "Edit_Message_1",  "Label_Decoded_1",
-                       "KelZoomBitBtn_Paste_Key_2",    "Edit_Key_Pair_2", "Label_Key_Pair_2",
-                       "KelZoomBitBtn_Encode_2"};
-const Names Row_Three = {"KelZoomBitBtn_Copy_Message_2", "Edit_Message_2", "Label_Decoded_2"};
 
 // The transform as the window must compute it, written independently of the
 // window's own text rules: digits read with 64-bit wrapping, the key split at
@@ -69,16 +62,6 @@ bool Is_Key_Pair_Form(const std::string &text) {
     return true;
 }
 
-Names operator+(Names a, const Names &b) {
-    a.insert(b.begin(), b.end());
-    return a;
-}
-
-const Names View_1 = Input_Controls;
-const Names View_2 = View_1 + Names{"KelZoomBitBtn_Encode_1"};
-const Names View_3 = View_2 + Row_Two;
-const Names View_4 = View_3 + Row_Three;
-
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -112,16 +95,7 @@ protected:
         QTest::mouseClick(button->Widget(), Qt::LeftButton);
     }
 
-    Names Visible() const {
-        Names names;
-        for (int i = 0; i < window->ComponentCount(); ++i) {
-            auto *control = dynamic_cast<TControl *>(window->Components(i));
-            if (control != nullptr && control->Visible()) {
-                names.insert(control->Name());
-            }
-        }
-        return names;
-    }
+    Names Visible() const { return Visible_Controls(*window); }
 
     std::unique_ptr<TForm_Main_Encrypt_Decrypt> window;
 };
