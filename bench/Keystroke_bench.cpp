@@ -143,7 +143,9 @@ void Paste_Plain_Line_Edit(benchmark::State &state, const Text_Case &text_case) 
     Put_On_Clipboard(text);
     for (auto _ : state) {
         state.PauseTiming();
-        edit.clear();
+        // Unlike clear(), which Qt keeps for undo, this starts afresh as the
+        // key-pair field's own write does.
+        edit.setText(QString());
         state.ResumeTiming();
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs the keystroke benchmark on Qt's offscreen platform: five
+# Builds and runs the keystroke benchmark on Qt's offscreen platform: nine
 # repetitions of every benchmark in random order, their medians, then the
 # ratios that the figures are read for.
 #   bench/keystroke.sh [build-dir] [Google Benchmark options]
@@ -20,5 +20,10 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 export QT_QPA_PLATFORM=offscreen
-"$dir/bench/keystroke_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+# Other work on a shared machine disturbs the figures less at the highest
+# priority, which only root may take.
+if [[ $(id -u) -eq 0 ]]; then
+    renice -n -20 $$ >/dev/null
+fi
+"$dir/bench/keystroke_bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true "$@"

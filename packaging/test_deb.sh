@@ -118,7 +118,7 @@ echo "ok: the package holds the same files; desktop entry and metainfo validate"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
-    pattern=", $needed[ ,]"
+    pattern=", ${needed}[ ,]"
     [[ ", $depends," =~ $pattern ]] || fail "the package does not depend on $needed: $depends"
 done
 echo "ok: depends on $depends"

@@ -4,6 +4,7 @@
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
 #include "Application.h"
+#include "Program.h"
 #include "RSA_Encrypt_AboutUnit.h"
 
 #include <QAbstractButton>
@@ -199,11 +200,18 @@ TEST_F(LayoutTest, TabVisitsTheVisibleControlsInTabOrder) {
     EXPECT_EQ(Tab_Path("Edit_Message", 4), first_view);
 
     Fourth_View();
-    const std::vector<std::string> fourth_view = {
-        "KelZoomBitBtn_Paste_Message",  "KelZoomBitBtn_Paste_Key_1", "Edit_Key_Pair_1",
-        "KelZoomBitBtn_Copy_Message_1", "Edit_Message_1",            "KelZoomBitBtn_Paste_Key_2",
-        "Edit_Key_Pair_2",              "KelZoomBitBtn_Copy_Message_2", "Edit_Message_2",
-        "KelZoomBitBtn_Encode_1",       "KelZoomBitBtn_Encode_2",    "Edit_Message"};
+    const std::vector<std::string> fourth_view = {"KelZoomBitBtn_Paste_Message",
+                                                  "KelZoomBitBtn_Paste_Key_1",
+                                                  "Edit_Key_Pair_1",
+                                                  "KelZoomBitBtn_Copy_Message_1",
+                                                  "Edit_Message_1",
+                                                  "KelZoomBitBtn_Paste_Key_2",
+                                                  "Edit_Key_Pair_2",
+                                                  "KelZoomBitBtn_Copy_Message_2",
+                                                  "Edit_Message_2",
+                                                  "KelZoomBitBtn_Encode_1",
+                                                  "KelZoomBitBtn_Encode_2",
+                                                  "Edit_Message"};
     EXPECT_EQ(Tab_Path("Edit_Message", 12), fourth_view);
 }
 
@@ -251,18 +259,32 @@ TEST_F(LayoutTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(window->Edit_Message->Text(), "7") << "the filters still run";
 }
 
-// Runs the application's loop with the real windows; every way of closing
-// the main window must end it.
+// Runs the application's loop with the program's own start-up; every way of
+// closing the main window must end it, also after the About window was shown.
 TEST(Application, ClosingTheMainWindowEndsTheLoop) {
     ASSERT_EQ(Application->MainForm(), nullptr);
-    Application->CreateForm(Form_Main_Encrypt_Decrypt);
-    Application->CreateForm(Form_About);
+    Start_Program();
     ASSERT_EQ(Application->MainForm(), Form_Main_Encrypt_Decrypt);
-    EXPECT_FALSE(Form_About->Widget()->isVisible()) << "the About window waits hidden";
+    EXPECT_EQ(Form_About, nullptr) << "the About window waits until it is chosen";
+
+    // Chosen twice: one window, owned by the application, serves both times.
+    std::vector<TForm_About *> shown;
+    for (int time = 0; time < 2; ++time) {
+        QTimer::singleShot(0, [&] {
+            shown.push_back(Form_About);
+            Form_About->Close();
+        });
+        Form_Main_Encrypt_Decrypt->About1->Action()->trigger();
+    }
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_NE(shown[0], nullptr);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(Form_About->Owner(), Application);
+
     const auto closers = {
-        +[] { Form_Main_Encrypt_Decrypt->Widget()->close(); },                   // close box
+        +[] { Form_Main_Encrypt_Decrypt->Widget()->close(); }, // close box
         +[] { QTest::keyClick(Form_Main_Encrypt_Decrypt->Widget(), Qt::Key_F4, Qt::AltModifier); },
-        +[] { Form_Main_Encrypt_Decrypt->Exit1->Action()->trigger(); },          // File > Exit
+        +[] { Form_Main_Encrypt_Decrypt->Exit1->Action()->trigger(); }, // File > Exit
     };
     for (void (*close)() : closers) {
         bool visible_while_running = false;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStyleFactory>
 
@@ -67,6 +68,10 @@ TApplication::~TApplication() {
 void TApplication::SetTitle(const std::string &Value) {
     title_ = Value;
     QApplication::setApplicationName(QString::fromStdString(Value));
+}
+
+void TApplication::SetDesktopFileName(const std::string &Value) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(Value));
 }
 
 void TApplication::SetIcon(const std::string &ResName) {

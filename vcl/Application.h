@@ -21,6 +21,8 @@ public:
     void Initialize() {}
     const std::string &Title() const { return title_; }
     void SetTitle(const std::string &Value);
+    // The desktop entry that the windows belong to, by its file name.
+    void SetDesktopFileName(const std::string &Value);
     // The program's icon, from an icon resource of the executable.
     void SetIcon(const std::string &ResName);
 

@@ -396,13 +396,17 @@ void TCanvas::StretchDraw(const TRect &Rect, const TBitmap &Source) {
     const Pixel_Reader reader(source);
     const int top = std::max(Rect.Top, 0), bottom = std::min(Rect.Bottom, target.height());
     const int left = std::max(Rect.Left, 0), right = std::min(Rect.Right, target.width());
+    // The source column of every target column, worked out once for all rows.
+    std::vector<int> columns;
+    for (int x = left; x < right; ++x) {
+        columns.push_back(
+            static_cast<int>((x - std::int64_t{Rect.Left}) * source.width() / rect_width));
+    }
     for (int y = top; y < bottom; ++y) {
         const int sy =
             static_cast<int>((y - std::int64_t{Rect.Top}) * source.height() / rect_height);
         for (int x = left; x < right; ++x) {
-            const int sx =
-                static_cast<int>((x - std::int64_t{Rect.Left}) * source.width() / rect_width);
-            writer.Put(x, y, reader.Get(sx, sy));
+            writer.Put(x, y, reader.Get(columns[x - left], sy));
         }
     }
     owner_.Changed();

@@ -1,13 +1,15 @@
 // Measures, from outside, how long programs take from exec to the first full
-// paint of their window, and how much memory they hold by then.
+// paint of their window, how much processor time they have used by then, and
+// how much memory they hold.
 //
 // The probe is an X client: it watches the root window for new top-level
 // windows, puts a DAMAGE monitor on each as it is created, and only then forks
 // the program. The time runs from just before the fork to the moment that the
-// damage reported on the first mapped window covers every pixel of it. The
-// program's peak resident memory (VmHWM) is read once the window has painted
-// and the program has had a moment to settle; then the window is closed as a
-// user would close it and the program must end with exit code 0.
+// damage reported on the first mapped window covers every pixel of it, when
+// the processor time of all the program's threads is read too. The program's
+// peak resident memory (VmHWM) is read once the program has had a moment to
+// settle after that paint; then the window is closed as a user would close it
+// and the program must end with exit code 0.
 //
 // The programs run interleaved, round after round, with their order swapped
 // every round, so that a drift of the machine touches them alike.

@@ -7,6 +7,7 @@
 // under valgrind's memcheck.
 #include "Application.h"
 #include "Form.h"
+#include "Program.h"
 #include "RSA_Encrypt_AboutUnit.h"
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
@@ -76,13 +77,9 @@ void Play() {
 } // namespace
 
 int main(int argc, char **argv) {
-    // The entry point's steps, in its order.
+    // The entry point's steps.
     TApplication application(argc, argv);
-    Application->Initialize();
-    Application->SetTitle("Corvane's RSA Encrypter/Decrypter Program");
-    Application->SetIcon("MAINICON");
-    Application->CreateForm(Form_Main_Encrypt_Decrypt);
-    Application->CreateForm(Form_About);
+    Start_Program();
 
     // Played once the message loop runs and the main window shows.
     QTimer::singleShot(0, Play);

@@ -1,0 +1,13 @@
+#include "Program.h"
+
+#include "Application.h"
+#include "RSA_Encrypt_Decrypt_Unit.h"
+
+void Start_Program() {
+    Application->Initialize();
+    Application->SetTitle("Corvane's RSA Encrypter/Decrypter Program");
+    // Ties the windows to the installed desktop entry and its icon.
+    Application->SetDesktopFileName("org.corvane.rsa_encrypt_decrypt");
+    Application->SetIcon("MAINICON");
+    Application->CreateForm(Form_Main_Encrypt_Decrypt);
+}
