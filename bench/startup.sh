@@ -31,6 +31,6 @@ unset QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR QT_FONT_DPI
 if [[ $(id -u) -eq 0 ]]; then
     renice -n -20 $$ >/dev/null
 fi
-xvfb-run -a -s "-screen 0 1024x768x24" \
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     "$dir/bench/startup_probe" "$@" \
     "program=$dir/rsa-encrypt-decrypt" "bare-window=$dir/bench/bare_window"

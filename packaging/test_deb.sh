@@ -135,7 +135,7 @@ echo "ok: apt-get install ./$(basename "$deb")"
 
 # A session bus nobody listens on keeps Qt from starting one of its own.
 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
-    xvfb-run -a -s "-screen 0 1024x768x24" "$PWD/packaging/test_deb.sh" --inside-x
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$PWD/packaging/test_deb.sh" --inside-x
 
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y "$package" >/dev/null
 installed=false

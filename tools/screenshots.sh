@@ -8,7 +8,7 @@ program=$PWD/build/rsa-encrypt-decrypt
 
 if [[ -z ${SHOTS_INSIDE_X:-} ]]; then
     export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-    SHOTS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    SHOTS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
 fi
 
 window_titled() {

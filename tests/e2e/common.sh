@@ -6,8 +6,10 @@ program=$(realpath "$1")
 
 if [[ -z ${E2E_INSIDE_X:-} ]]; then
     # A session bus nobody listens on keeps Qt from starting one of its own.
+    # Without -noreset the server resets each time its last client leaves,
+    # and a program started in that moment cannot connect.
     export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
 fi
 
 fail() {
