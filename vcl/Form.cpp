@@ -1,8 +1,8 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "Menu.h"
 #include "Icon.h"
+#include "Menu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -130,7 +130,9 @@ int TForm::ClientHeight() const {
     return client_->height();
 }
 
-void TForm::SetIcon(const std::string &ResName) { Window()->setWindowIcon(Load_Icon(ResName)); }
+void TForm::SetIcon(const std::string &ResName) {
+    Window()->setWindowIcon(Load_Icon(ResName));
+}
 
 void TForm::SetMenu(TMainMenu *Menu) {
     auto *bar = new QMenuBar(Window());
