@@ -1,6 +1,5 @@
 #include "RSA_Encrypt_AboutUnit.h"
 
-#include "BitBtnKind.h"
 #include "LabelStyle.h"
 #include "Stream.h"
 
@@ -137,7 +136,7 @@ void Fill(TMemo *Memo, const Control_Row &Row) {
 }
 
 void Fill(TBitBtn *Button, const Control_Row &) {
-    SetBitBtnKind(Button, TBitBtnKind::bkOK);
+    Button->SetKind(TBitBtnKind::bkOK);
 }
 
 void Load_Layout(TForm_About *Window) {

@@ -2,7 +2,6 @@
 // offers, and how it behaves as a modal dialog under real key presses.
 #include "RSA_Encrypt_AboutUnit.h"
 
-#include "BitBtnKind.h"
 #include "StandardUnit.h"
 
 #include <QApplication>
@@ -341,9 +340,9 @@ TEST_F(AboutTest, LabelsAreCentredAtTheTopAndFitTheirBoxes) {
 
 TEST_F(AboutTest, OkButtonIsTheDefaultButtonWithTheOkCaptionGlyphsAndResult) {
     EXPECT_EQ(about->BitBtn1->Caption(), "OK");
-    EXPECT_TRUE(BitBtnDefault(about->BitBtn1));
+    EXPECT_TRUE(about->BitBtn1->Default());
     EXPECT_TRUE(Ok()->isDefault());
-    EXPECT_EQ(BitBtnModalResult(about->BitBtn1), mrOk);
+    EXPECT_EQ(about->BitBtn1->ModalResult(), mrOk);
     EXPECT_EQ(about->BitBtn1->NumGlyphs(), 2);
     EXPECT_EQ(Ok()->iconSize(), QSize(18, 18));
 

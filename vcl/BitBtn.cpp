@@ -1,6 +1,7 @@
 #include "BitBtn.h"
 
 #include "Dispatch.h"
+#include "Stream.h"
 
 #include <QIcon>
 #include <QImage>
@@ -69,7 +70,8 @@ TBitBtn::TBitBtn(TComponent *AOwner) : TControl(AOwner) {
     // A focused button takes Enter as well as Space, as on the classic desktop.
     button->setAutoDefault(true);
     AttachWidget(button);
-    QObject::connect(button, &QPushButton::clicked, Events(), [this] { Dispatch(OnClick, this); });
+    QObject::connect(button, &QPushButton::clicked, Events(),
+                     [this] { DispatchCall([this] { Clicked(); }); });
     glyph_.OnChange = [this] { GlyphChanged(); };
 }
 
@@ -83,6 +85,47 @@ std::string TBitBtn::Caption() const {
 
 void TBitBtn::SetCaption(const std::string &Value) {
     static_cast<QPushButton *>(Widget())->setText(QString::fromStdString(Value));
+}
+
+void TBitBtn::Clicked() {
+    if (modalResult_ != mrNone) {
+        // The button's form is its nearest owner that is a form.
+        for (TComponent *owner = Owner(); owner != nullptr; owner = owner->Owner()) {
+            if (auto *form = dynamic_cast<TForm *>(owner)) {
+                form->SetModalResult(modalResult_);
+                break;
+            }
+        }
+    }
+    if (OnClick) {
+        OnClick(this);
+    }
+}
+
+void TBitBtn::SetKind(TBitBtnKind Value) {
+    if (Value == TBitBtnKind::bkCustom) {
+        return;
+    }
+    SetCaption("OK");
+    // The kind's glyph pair travels in the executable: normal, then disabled.
+    TResourceStream stream("BBOK", "BITMAP");
+    glyph_.LoadFromStream(stream);
+    SetNumGlyphs(2);
+    SetDefault(true);
+    SetModalResult(mrOk);
+}
+
+bool TBitBtn::Default() const {
+    const auto *button = static_cast<const QPushButton *>(Widget());
+    return button->isDefault() && !button->autoDefault();
+}
+
+void TBitBtn::SetDefault(bool Value) {
+    auto *button = static_cast<QPushButton *>(Widget());
+    // Qt drops the default role of an auto-default button when it loses the
+    // focus; the window's default button must keep it.
+    button->setAutoDefault(!Value);
+    button->setDefault(Value);
 }
 
 void TBitBtn::SetNumGlyphs(int Value) {

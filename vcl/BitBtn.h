@@ -6,8 +6,14 @@
 
 #include "Bitmap.h"
 #include "Controls.h"
+#include "Form.h"
 
 #include <string>
+
+// An OK button reads "OK", shows a green check mark (a grey outline while
+// disabled), is the window's default button and closes a modal window with
+// mrOk.
+enum class TBitBtnKind { bkCustom, bkOK };
 
 class TBitBtn : public TControl {
 public:
@@ -22,11 +28,23 @@ public:
     int NumGlyphs() const { return numGlyphs_; }
     void SetNumGlyphs(int Value);
 
+    void SetKind(TBitBtnKind Value);
+    // The default button is pressed by Enter wherever the focused control
+    // does not take Enter itself.
+    bool Default() const;
+    void SetDefault(bool Value);
+    // A click gives the button's form this modal result before OnClick runs;
+    // mrNone leaves the form open.
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult Value) { modalResult_ = Value; }
+
     TNotifyEvent OnClick;
 
 private:
     void GlyphChanged();
+    void Clicked();
 
     TBitmap glyph_;
     int numGlyphs_ = 1;
+    TModalResult modalResult_ = mrNone;
 };

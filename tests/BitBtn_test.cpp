@@ -1,6 +1,6 @@
 // Button kinds: what the OK kind gives a button, and the default button and
 // modal result roles on a modal window, driven by real key presses.
-#include "BitBtnKind.h"
+#include "BitBtn.h"
 
 #include "Edit.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-class BitBtnKindTest : public testing::Test {
+class BitBtnTest : public testing::Test {
 public:
     void SetUp() override {
         form = std::make_unique<TForm>(nullptr);
@@ -25,11 +25,14 @@ public:
         other = TComponent::Create<TBitBtn>(form.get());
         other->SetBounds(8, 40, 80, 30);
         other->SetTabOrder(1);
-        other->OnClick = [this](TObject *) { ++other_clicks; };
+        other->OnClick = [this](TObject *) {
+            ++other_clicks;
+            result_seen_by_handler = form->ModalResult();
+        };
         ok = TComponent::Create<TBitBtn>(form.get());
         ok->SetBounds(100, 40, 80, 30);
         ok->SetTabOrder(2);
-        SetBitBtnKind(ok, TBitBtnKind::bkOK);
+        ok->SetKind(TBitBtnKind::bkOK);
     }
 
     // Runs Keys on the focused control inside the modal loop; a window still
@@ -51,20 +54,21 @@ public:
     TBitBtn *other = nullptr;
     TBitBtn *ok = nullptr;
     int other_clicks = 0;
+    TModalResult result_seen_by_handler = mrNone;
 };
 
-TEST_F(BitBtnKindTest, OkKindGivesCaptionGlyphPairDefaultRoleAndModalResult) {
+TEST_F(BitBtnTest, OkKindGivesCaptionGlyphPairDefaultRoleAndModalResult) {
     EXPECT_EQ(ok->Caption(), "OK");
     EXPECT_EQ(ok->NumGlyphs(), 2);
     EXPECT_EQ(ok->Glyph()->Width(), 36);
     EXPECT_EQ(ok->Glyph()->Height(), 18);
-    EXPECT_TRUE(BitBtnDefault(ok));
-    EXPECT_EQ(BitBtnModalResult(ok), mrOk);
-    EXPECT_FALSE(BitBtnDefault(other));
-    EXPECT_EQ(BitBtnModalResult(other), mrNone);
+    EXPECT_TRUE(ok->Default());
+    EXPECT_EQ(ok->ModalResult(), mrOk);
+    EXPECT_FALSE(other->Default());
+    EXPECT_EQ(other->ModalResult(), mrNone);
 }
 
-TEST_F(BitBtnKindTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
+TEST_F(BitBtnTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
     bool in_edit = false;
     EXPECT_EQ(Show_Modal([&] {
                   in_edit = form->Widget()->focusWidget() == edit->Widget();
@@ -89,13 +93,14 @@ TEST_F(BitBtnKindTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocu
               mrOk);
     EXPECT_EQ(other_clicks, 2);
     EXPECT_TRUE(open);
-    EXPECT_TRUE(BitBtnDefault(ok));
+    EXPECT_TRUE(ok->Default());
 
     // A modal result given to a button closes the window with it.
-    SetBitBtnModalResult(other, mrOk);
+    other->SetModalResult(mrOk);
     EXPECT_EQ(Show_Modal([&] { QTest::mouseClick(other->Widget(), Qt::LeftButton); }), mrOk);
     EXPECT_EQ(other_clicks, 3);
-    SetBitBtnModalResult(ok, mrNone);
+    EXPECT_EQ(result_seen_by_handler, mrOk) << "the modal result is given before OnClick runs";
+    ok->SetModalResult(mrNone);
     EXPECT_EQ(Show_Modal([&] {
                   QTest::mouseClick(ok->Widget(), Qt::LeftButton);
                   open = form->Widget()->isVisible();
