@@ -1,6 +1,5 @@
 #include "RSA_Encrypt_AboutUnit.h"
 
-#include "LabelStyle.h"
 #include "Stream.h"
 
 #include <string>
@@ -120,9 +119,9 @@ void Fill(TImage *Image, const Control_Row &Row) {
 }
 
 void Fill(TLabel *Label, const Control_Row &Row) {
-    SetAlignment(Label, TAlignment::taCenter);
-    SetLayout(Label, TTextLayout::tlTop);
-    SetWordWrap(Label, Row.Word_Wrap);
+    Label->SetAlignment(TAlignment::taCenter);
+    Label->SetLayout(TTextLayout::tlTop);
+    Label->SetWordWrap(Row.Word_Wrap);
     Label->SetCaption(Row.Content);
 }
 

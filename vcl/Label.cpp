@@ -2,6 +2,34 @@
 
 #include <QLabel>
 
+namespace {
+
+Qt::Alignment Horizontal(TAlignment value) {
+    switch (value) {
+    case TAlignment::taRightJustify:
+        return Qt::AlignRight;
+    case TAlignment::taCenter:
+        return Qt::AlignHCenter;
+    case TAlignment::taLeftJustify:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+Qt::Alignment Vertical(TTextLayout value) {
+    switch (value) {
+    case TTextLayout::tlCenter:
+        return Qt::AlignVCenter;
+    case TTextLayout::tlBottom:
+        return Qt::AlignBottom;
+    case TTextLayout::tlTop:
+        break;
+    }
+    return Qt::AlignTop;
+}
+
+} // namespace
+
 TLabel::TLabel(TComponent *AOwner) : TControl(AOwner) {
     auto *label = new QLabel(ParentWidgetFor(AOwner));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -17,4 +45,18 @@ void TLabel::SetCaption(const std::string &Value) {
     label->setText(QString::fromStdString(Value));
     // Labels read their caption to screen readers under their own name.
     label->setAccessibleName(label->text());
+}
+
+void TLabel::SetAlignment(TAlignment Value) {
+    auto *box = static_cast<QLabel *>(Widget());
+    box->setAlignment(Horizontal(Value) | (box->alignment() & Qt::AlignVertical_Mask));
+}
+
+void TLabel::SetLayout(TTextLayout Value) {
+    auto *box = static_cast<QLabel *>(Widget());
+    box->setAlignment((box->alignment() & Qt::AlignHorizontal_Mask) | Vertical(Value));
+}
+
+void TLabel::SetWordWrap(bool Value) {
+    static_cast<QLabel *>(Widget())->setWordWrap(Value);
 }

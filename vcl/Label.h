@@ -5,10 +5,19 @@
 
 #include <string>
 
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TTextLayout { tlTop, tlCenter, tlBottom };
+
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent *AOwner);
 
     std::string Caption() const;
     void SetCaption(const std::string &Value);
+
+    // Where the caption sits in the label's fixed box.
+    void SetAlignment(TAlignment Value);
+    void SetLayout(TTextLayout Value);
+    // A wrapped caption breaks between words to fit the box's width.
+    void SetWordWrap(bool Value);
 };
