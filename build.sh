@@ -36,7 +36,8 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Configures once and then rebuilds only what changed.
+# Configures once and then rebuilds only what changed; BUILD_TARGET limits
+# the build to one target.
 build() {
     local dir=$1
     shift
@@ -45,7 +46,7 @@ build() {
         options+=(-DWARNINGS_AS_ERRORS=ON)
     fi
     cmake -S . -B "$dir" "${options[@]}" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 }
 
 run_tests() {
@@ -56,7 +57,8 @@ run_tests() {
 case ${1:-} in
 run)
     install_missing
-    build build
+    # Starting the program needs only the program itself.
+    BUILD_TARGET=rsa-encrypt-decrypt build build
     if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
         echo "No display found: run the program under a virtual X server, e.g. xvfb-run -a ./build/rsa-encrypt-decrypt" >&2
         exit 1
