@@ -4,6 +4,7 @@
 #include "RSA_Encrypt_AboutUnit.h"
 #include "Text_Rules.h"
 
+#include <initializer_list>
 #include <string>
 #include <variant>
 
@@ -230,20 +231,17 @@ void TForm_Main_Encrypt_Decrypt::Update_All(TObject *Sender) {
     KelZoomBitBtn_Encode_1->SetVisible(row_one);
 
     const bool row_two = row_one && !Edit_Message_1->Text().empty();
-    for (TControl *control :
-         {static_cast<TControl *>(KelZoomBitBtn_Copy_Message_1),
-          static_cast<TControl *>(Edit_Message_1), static_cast<TControl *>(Label_Decoded_1),
-          static_cast<TControl *>(KelZoomBitBtn_Paste_Key_2),
-          static_cast<TControl *>(Edit_Key_Pair_2), static_cast<TControl *>(Label_Key_Pair_2),
-          static_cast<TControl *>(KelZoomBitBtn_Encode_2)}) {
+    for (TControl *control : std::initializer_list<TControl *>{
+             KelZoomBitBtn_Copy_Message_1, Edit_Message_1, Label_Decoded_1,
+             KelZoomBitBtn_Paste_Key_2, Edit_Key_Pair_2, Label_Key_Pair_2,
+             KelZoomBitBtn_Encode_2}) {
         control->SetVisible(row_two);
     }
 
     const bool row_three =
         !Edit_Message_2->Text().empty() && !Edit_Key_Pair_2->Text().empty() && row_two;
-    for (TControl *control :
-         {static_cast<TControl *>(KelZoomBitBtn_Copy_Message_2),
-          static_cast<TControl *>(Edit_Message_2), static_cast<TControl *>(Label_Decoded_2)}) {
+    for (TControl *control : std::initializer_list<TControl *>{KelZoomBitBtn_Copy_Message_2,
+                                                               Edit_Message_2, Label_Decoded_2}) {
         control->SetVisible(row_three);
     }
 }

@@ -31,7 +31,6 @@ public:
 
     const std::string &Hint() const { return hint_; }
     void SetHint(const std::string &Value);
-    bool ShowHint() const { return showHint_; }
     void SetShowHint(bool Value);
 
     // The control's own font; changes show at once.

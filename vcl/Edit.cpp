@@ -139,12 +139,6 @@ bool TEdit::ReadOnly() const {
 void TEdit::SetReadOnly(bool Value) {
     LineEdit()->setReadOnly(Value);
 }
-int TEdit::MaxLength() const {
-    return LineEdit()->maxLength();
-}
-void TEdit::SetMaxLength(int Value) {
-    LineEdit()->setMaxLength(Value);
-}
 
 void TEdit::ContentsChanged() {
     if (programCalls_ == 0) {

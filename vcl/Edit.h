@@ -35,8 +35,6 @@ public:
 
     bool ReadOnly() const;
     void SetReadOnly(bool Value);
-    int MaxLength() const;
-    void SetMaxLength(int Value);
 
     TNotifyEvent OnChange;
 

@@ -32,8 +32,6 @@ public:
     void SetName(const std::string &Value) override;
 
     void Add(TMenuItem *Item);
-    int Count() const { return static_cast<int>(items_.size()); }
-    TMenuItem *Items(int Index) const { return items_.at(Index); }
 
     QAction *Action() const { return action_.get(); }
 
@@ -53,8 +51,6 @@ public:
 
     // The items on the menu bar, left to right.
     void Add(TMenuItem *Item);
-    int Count() const { return static_cast<int>(items_.size()); }
-    TMenuItem *Items(int Index) const { return items_.at(Index); }
 
     // Used by the form that shows this menu.
     void AttachTo(QMenuBar *Bar);

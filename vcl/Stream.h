@@ -22,7 +22,6 @@ public:
     std::size_t Read(void *Buffer, std::size_t Count);
     std::size_t Size() const { return size_; }
     std::size_t Position() const { return position_; }
-    void SetPosition(std::size_t Value) { position_ = Value < size_ ? Value : size_; }
 
 protected:
     void SetData(const std::uint8_t *Data, std::size_t Size);
