@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Application.h"
+#include "RSA_Encrypt_AboutUnit.h"
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
 void Start_Program() {
@@ -10,4 +11,5 @@ void Start_Program() {
     Application->SetDesktopFileName("org.corvane.rsa_encrypt_decrypt");
     Application->SetIcon("MAINICON");
     Application->CreateForm(Form_Main_Encrypt_Decrypt);
+    Application->CreateFormAfterShow(Form_About);
 }

@@ -1,7 +1,9 @@
 // How long the main window takes to handle what the user does, on Qt's
 // offscreen platform: one keystroke in the message field (its filter, the
 // coded messages emptied, Update_All), a paste of 32,767 characters into a
-// key-pair field beside the same paste into a plain QLineEdit, a click on
+// key-pair field beside the same paste into a plain QLineEdit, pastes of
+// 100,000 and 1,000,000 characters into the message and a key-pair field
+// beside a plain QLineEdit without a length limit, a click on
 // "Encode / Decode", and the key-pair filter alone on growing texts, which
 // must take time in proportion to their length.
 #include "Application.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +27,7 @@
 
 namespace {
 
-// The longest text an edit field holds, and so the longest paste.
+// Qt's default length limit of a line edit, the length of the shorter pastes.
 constexpr int Longest_Paste = 32767;
 
 // "exponent, modulus" with as many digits as the length allows.
@@ -154,6 +157,74 @@ void Paste_Plain_Line_Edit(benchmark::State &state, const Text_Case &text_case) 
     }
 }
 
+// Long pastes: a text of Length characters with little in it that counts,
+// letters and signs around Core, as something copied from a long document.
+constexpr int Long_Pastes[] = {100000, 1000000};
+
+std::string Noise_Around(int length, const std::string &core) {
+    const std::string unit = "Lorem ipsum; dolor sit amet! ";
+    std::string noise;
+    while (noise.size() + core.size() < static_cast<std::size_t>(length)) {
+        noise += unit;
+    }
+    noise.resize(static_cast<std::size_t>(length) - core.size());
+    const std::size_t half = noise.size() / 2;
+    return noise.substr(0, half) + core + noise.substr(half);
+}
+
+struct Long_Field {
+    const char *Name;
+    TEdit *TForm_Main_Encrypt_Decrypt::*Member;
+    const char *Core;
+};
+
+const Long_Field Long_Fields[] = {
+    {"message_field", &TForm_Main_Encrypt_Decrypt::Edit_Message, "12"},
+    {"key_pair_field", &TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_1, "17, 3233"},
+};
+
+// Ctrl+V of the long text into the emptied field, which its filter then
+// brings down to what counts.
+void Long_Paste_Field(benchmark::State &state, const Long_Field &target) {
+    const std::string text = Noise_Around(static_cast<int>(state.range(0)), target.Core);
+    const auto window = Shown_Window();
+    TEdit *field = window.get()->*target.Member;
+    Put_On_Clipboard(text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        field->SetText("");
+        state.ResumeTiming();
+        QTest::keyClick(field->Widget(), Qt::Key_V, Qt::ControlModifier);
+    }
+    if (field->Text() != target.Core) {
+        state.SkipWithError("the long paste was not filtered as expected");
+    }
+}
+
+// The same long paste into a plain QLineEdit without a length limit.
+void Long_Paste_Plain(benchmark::State &state, const Long_Field &target) {
+    const std::string text = Noise_Around(static_cast<int>(state.range(0)), target.Core);
+    QLineEdit edit;
+    edit.setMaxLength(std::numeric_limits<int>::max());
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(21);
+    font.setBold(true);
+    edit.setFont(font);
+    edit.resize(328, 32);
+    edit.show();
+    QCoreApplication::processEvents();
+    Put_On_Clipboard(text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit.setText(QString());
+        state.ResumeTiming();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    if (edit.text().size() != state.range(0)) {
+        state.SkipWithError("the plain paste did not take the whole text");
+    }
+}
+
 // A click on the first "Encode / Decode" with the largest key the arithmetic
 // takes: the coded message is written anew and Update_All runs.
 void Encode_Click(benchmark::State &state) {
@@ -239,6 +310,15 @@ public:
             Ratio(prefix + std::to_string(Longest_Paste), prefix + "1024", "1024");
         }
         std::printf("(%d characters are %.2f times 1024)\n", Longest_Paste, Longest_Paste / 1024.0);
+        for (const Long_Field &field : Long_Fields) {
+            for (const int length : Long_Pastes) {
+                const std::string suffix = std::string(field.Name) + "/" + std::to_string(length);
+                Ratio("Long_Paste/" + suffix, "Long_Paste/plain_line_edit_" + suffix, "plain");
+            }
+            const std::string prefix = std::string("Long_Paste/") + field.Name + "/";
+            Ratio(prefix + std::to_string(Long_Pastes[1]), prefix + std::to_string(Long_Pastes[0]),
+                  "100000");
+        }
     }
 
 private:
@@ -288,6 +368,20 @@ void Register_All() {
             (std::string("Paste/plain_line_edit/") + text_case.Name).c_str(),
             [&text_case](benchmark::State &state) { Paste_Plain_Line_Edit(state, text_case); })
             ->Unit(benchmark::kMicrosecond);
+    }
+    for (const Long_Field &field : Long_Fields) {
+        for (const int length : Long_Pastes) {
+            benchmark::RegisterBenchmark(
+                (std::string("Long_Paste/") + field.Name).c_str(),
+                [&field](benchmark::State &state) { Long_Paste_Field(state, field); })
+                ->Arg(length)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(
+                (std::string("Long_Paste/plain_line_edit_") + field.Name).c_str(),
+                [&field](benchmark::State &state) { Long_Paste_Plain(state, field); })
+                ->Arg(length)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     for (const Text_Case &text_case : Text_Cases) {
         benchmark::RegisterBenchmark(

@@ -363,10 +363,11 @@ void TForm_Main_Encrypt_Decrypt::ClearAll1Click(TObject *Sender) {
 
 void TForm_Main_Encrypt_Decrypt::About1Click(TObject *Sender) {
     (void)Sender;
-    // The program builds its About window when it is first chosen, so that the
-    // main window shows sooner; the application owns it and that one window
-    // serves every later showing. A window that is not the program's main
-    // window (as in a test) shows only an About window it was given.
+    // The program builds its About window just after the main window first
+    // shows; chosen before that, it is built here. The application owns it
+    // and that one window serves every showing. A window that is not the
+    // program's main window (as in a test) shows only an About window it was
+    // given.
     if (Form_About == nullptr && Application != nullptr && Application->MainForm() == this) {
         Application->CreateForm(Form_About);
     }

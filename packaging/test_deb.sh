@@ -28,6 +28,7 @@ fi
 # Inside the virtual X server: start the installed program from the path the
 # desktop entry names, wait for its window, check it, close it.
 if [[ ${1:-} == --inside-x ]]; then
+    export QT_QPA_PLATFORM=xcb
     program=$(command -v "$package") || fail "$package is not on the PATH"
     [[ $program == /usr/bin/$package ]] || fail "$package runs from $program"
     "$program" &
@@ -90,15 +91,18 @@ trap cleanup EXIT
 # The files a user gets, by cmake --install and in the package alike.
 expected="bin/$package
 share/applications/$app_id.desktop
+share/doc/$package/changelog.gz
+share/doc/$package/copyright
 share/icons/hicolor/16x16/apps/$app_id.png
 share/icons/hicolor/32x32/apps/$app_id.png
 share/icons/hicolor/48x48/apps/$app_id.png
+share/man/man1/$package.1.gz
 share/metainfo/$app_id.metainfo.xml"
 
 cmake --install "$dir" --prefix "$scratch/prefix" >/dev/null
 listed=$(cd "$scratch/prefix" && find . -mindepth 1 \( -type f -o -type l \) | sed 's|^\./||' | sort)
 [[ $listed == "$expected" ]] || fail "cmake --install put there: $listed"
-echo "ok: cmake --install puts the program, desktop entry, icons and metainfo, nothing else"
+echo "ok: cmake --install puts the program, desktop entry, icons, metainfo, manual page, changelog and terms, nothing else"
 
 listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort)
 [[ $listed == "$expected" ]] || fail "the package holds: $listed"
@@ -116,12 +120,24 @@ appstreamcli validate --no-net --pedantic "$scratch/root/usr/share/metainfo/$app
     fail "appstreamcli does not accept the metainfo"
 echo "ok: the package holds the same files; desktop entry and metainfo validate"
 
+# Everything the program cannot start without, also on a system that installs
+# no recommended packages: Qt's X11 platform plugin is only recommended by the
+# Qt libraries.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for needed in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     pattern=", ${needed}[ ,]"
     [[ ", $depends," =~ $pattern ]] || fail "the package does not depend on $needed: $depends"
 done
 echo "ok: depends on $depends"
+
+# Debian's package checker finds no error and no warning but these, each
+# explained here; any other tag fails the check.
+allowed_tags=(
+)
+lintian_out=$(lintian --no-tag-display-limit --display-level ">=warning" "$deb" 2>&1) || true
+unexpected=$(grep -E '^[EW]: ' <<<"$lintian_out" | grep -v -F -f <(printf '%s\n' "${allowed_tags[@]}" "@@none@@") || true)
+[[ -z $unexpected ]] || fail "lintian reports: $unexpected"
+echo "ok: lintian finds no error or warning"
 
 installed=true
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb" \

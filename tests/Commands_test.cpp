@@ -96,6 +96,41 @@ public:
     std::unique_ptr<TForm_About> about;
 };
 
+// Ctrl+V or Shift+Insert with no text on the clipboard pastes nothing: the
+// selected characters stay, and so do both coded messages.
+TEST_F(CommandsTest, KeyboardPasteWithoutClipboardTextKeepsTheFieldAndTheCodedMessages) {
+    using W = TForm_Main_Encrypt_Decrypt;
+    for (TEdit *W::*field : {&W::Edit_Message, &W::Edit_Key_Pair_1, &W::Edit_Key_Pair_2}) {
+        for (const QKeyCombination keys : {QKeyCombination(Qt::ControlModifier, Qt::Key_V),
+                                           QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)}) {
+            window->ClearAll1->Action()->trigger();
+            Reach_View(4);
+            const Texts before = All_Texts();
+            Select(window.get()->*field, 0, 2);
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick((window.get()->*field)->Widget(), keys.key(), keys.keyboardModifiers());
+            EXPECT_EQ(All_Texts(), before) << (window.get()->*field)->Name();
+            EXPECT_EQ((window.get()->*field)->SelLength(), 2);
+            EXPECT_EQ(Visible(), View_4);
+        }
+    }
+}
+
+// The fields take texts of any length; the filters find what counts in them.
+TEST_F(CommandsTest, LongPastesAreFilteredWhole) {
+    QGuiApplication::clipboard()->setText(QString(40000, 'a') + "12");
+    QTest::mouseClick(window->Edit_Message->Widget(), Qt::LeftButton);
+    QTest::keyClick(window->Edit_Message->Widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->Edit_Message->Text(), "12");
+
+    const QString noise(50000, '#');
+    QGuiApplication::clipboard()->setText(noise + "17, 3233" + noise);
+    Click(window->KelZoomBitBtn_Paste_Key_1);
+    EXPECT_EQ(window->Edit_Key_Pair_1->Text(), "17, 3233");
+    Click(window->KelZoomBitBtn_Encode_1);
+    EXPECT_EQ(window->Edit_Message_1->Text(), "1730");
+}
+
 TEST_F(CommandsTest, PasteReplacesTheWholeFieldWithTheFilteredClipboardText) {
     struct Case {
         const char *what;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -217,6 +218,65 @@ TEST_F(EditTest, PasteFromClipboardReplacesTheSelectionOrDoesNothingWithoutText)
     edit->PasteFromClipboard();
     EXPECT_EQ(edit->Text(), "12345");
     EXPECT_EQ(changes, 0);
+}
+
+// Every way a user pastes (Ctrl+V, Shift+Insert, the context menu) does
+// nothing while the clipboard holds no text: the selection stays undeleted.
+TEST_F(EditTest, KeyboardAndMenuPasteWithoutTextOnTheClipboardChangeNothing) {
+    const std::function<void()> no_text[] = {
+        [] { QGuiApplication::clipboard()->clear(); },
+        [] { QGuiApplication::clipboard()->setText(""); },
+        [] {
+            auto *image_only = new QMimeData;
+            image_only->setData("image/png", QByteArray("not text"));
+            QGuiApplication::clipboard()->setMimeData(image_only);
+        },
+    };
+    const std::function<void()> pastes[] = {
+        [this] { Key(Qt::Key_V, Qt::ControlModifier); },
+        [this] { Key(Qt::Key_Insert, Qt::ShiftModifier); },
+        [this] {
+            std::unique_ptr<QMenu> menu(line()->createStandardContextMenu());
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith("&Paste") && action->isEnabled()) {
+                    action->trigger();
+                }
+            }
+        },
+    };
+    for (std::size_t clip = 0; clip < std::size(no_text); ++clip) {
+        for (std::size_t way = 0; way < std::size(pastes); ++way) {
+            Prepare("12345", 1, 3);
+            no_text[clip]();
+            pastes[way]();
+            EXPECT_EQ(edit->Text(), "12345") << "clipboard " << clip << ", paste " << way;
+            EXPECT_EQ(edit->SelStart(), 1) << "clipboard " << clip << ", paste " << way;
+            EXPECT_EQ(edit->SelLength(), 3) << "clipboard " << clip << ", paste " << way;
+            EXPECT_EQ(changes, 0) << "clipboard " << clip << ", paste " << way;
+        }
+    }
+    // With text the same keys do paste, in place of the selection.
+    Prepare("12345", 1, 3);
+    QGuiApplication::clipboard()->setText("ab");
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit->Text(), "1ab5");
+    EXPECT_EQ(changes, 1);
+}
+
+// A field has no length limit of its own: long typed or pasted texts arrive
+// whole, for the program's handlers to judge.
+TEST_F(EditTest, TextsBeyond32767CharactersArriveWhole) {
+    Prepare("", 0, 0);
+    const std::string pasted = std::string(40000, 'x') + "12";
+    QGuiApplication::clipboard()->setText(QString::fromStdString(pasted));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_EQ(seen[0], pasted);
+    Type("3");
+    EXPECT_EQ(edit->Text(), pasted + "3");
+    const std::string written(100000, '7');
+    edit->SetText(written);
+    EXPECT_EQ(edit->Text(), written);
 }
 
 TEST_F(EditTest, ErrorInAChangeHandlerDuringAProgramPasteReachesTheCaller) {

@@ -265,9 +265,30 @@ TEST(Application, ClosingTheMainWindowEndsTheLoop) {
     ASSERT_EQ(Application->MainForm(), nullptr);
     Start_Program();
     ASSERT_EQ(Application->MainForm(), Form_Main_Encrypt_Decrypt);
-    EXPECT_EQ(Form_About, nullptr) << "the About window waits until it is chosen";
+    EXPECT_EQ(Form_About, nullptr) << "the About window must not delay the main window";
 
-    // Chosen twice: one window, owned by the application, serves both times.
+    // Once the loop runs and the main window has shown, the About window
+    // exists, hidden, before anyone chose About.
+    TForm_About *at_start = nullptr;
+    bool about_hidden = false;
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        if (Form_About != nullptr && at_start == nullptr) {
+            at_start = Form_About;
+            about_hidden = !Form_About->Widget()->isVisible();
+            Form_Main_Encrypt_Decrypt->Close();
+        }
+    });
+    poll.start(5);
+    QTimer::singleShot(10000, [] { Form_Main_Encrypt_Decrypt->Close(); });
+    Application->Run();
+    poll.stop();
+    ASSERT_NE(at_start, nullptr) << "no About window was built at start-up";
+    EXPECT_TRUE(about_hidden);
+    EXPECT_EQ(Form_About->Owner(), Application);
+    EXPECT_EQ(Application->ComponentCount(), 2) << "the main window and the About window";
+
+    // Chosen twice: the window built at start-up serves both times.
     std::vector<TForm_About *> shown;
     for (int time = 0; time < 2; ++time) {
         QTimer::singleShot(0, [&] {
@@ -277,9 +298,8 @@ TEST(Application, ClosingTheMainWindowEndsTheLoop) {
         Form_Main_Encrypt_Decrypt->About1->Action()->trigger();
     }
     ASSERT_EQ(shown.size(), 2U);
-    EXPECT_NE(shown[0], nullptr);
-    EXPECT_EQ(shown[0], shown[1]);
-    EXPECT_EQ(Form_About->Owner(), Application);
+    EXPECT_EQ(shown[0], at_start);
+    EXPECT_EQ(shown[1], at_start);
 
     const auto closers = {
         +[] { Form_Main_Encrypt_Decrypt->Widget()->close(); }, // close box

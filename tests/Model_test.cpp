@@ -529,7 +529,9 @@ private:
         QTest::keyClick(Line(f), Qt::Key_V, Qt::ControlModifier);
         const QString clip = Clipboard_Text();
         if (!Edit(f)->ReadOnly()) {
-            if (clip.isEmpty() && caret.length == 0) {
+            // Without text on the clipboard a paste changes nothing, not
+            // even a selection.
+            if (clip.isEmpty()) {
                 expected_caret_ = {f, caret};
             } else {
                 User_Edit(f, Replaced(f, caret, clip),

@@ -10,6 +10,8 @@ if [[ -z ${SHOTS_INSIDE_X:-} ]]; then
     export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
     SHOTS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
 fi
+# On the virtual X server, whatever platform the environment names.
+export QT_QPA_PLATFORM=xcb
 
 window_titled() {
     for _ in $(seq 100); do

@@ -8,8 +8,11 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
+#include <utility>
 
 TApplication *Application = nullptr;
 
@@ -78,12 +81,66 @@ void TApplication::SetIcon(const std::string &ResName) {
     QApplication::setWindowIcon(Load_Icon(ResName));
 }
 
+namespace {
+
+// Waits for the first paint of a window, then queues Work, which therefore
+// runs once that paint has reached the screen. A window that is not painted
+// soon (one started minimised) does not hold the work back for long.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QWidget *window, std::function<void()> work)
+        : QObject(window), window_(window), work_(std::move(work)) {
+        window->installEventFilter(this);
+        QTimer::singleShot(Longest_Wait_Ms, this, [this] { Fire(); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            Fire();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int Longest_Wait_Ms = 1000;
+
+    void Fire() {
+        if (!work_) {
+            return;
+        }
+        window_->removeEventFilter(this);
+        QTimer::singleShot(0, qApp, std::exchange(work_, nullptr));
+        deleteLater();
+    }
+
+    QWidget *window_;
+    std::function<void()> work_;
+};
+
+} // namespace
+
 void TApplication::Run() {
     if (mainForm_ == nullptr) {
         return;
     }
+    if (!afterShow_.empty()) {
+        new FirstPaintWatcher(mainForm_->Widget(), [this] { RunAfterShow(); });
+    }
     mainForm_->Show();
     QApplication::exec();
+}
+
+void TApplication::RunAfterShow() {
+    std::vector<std::function<void()>> work;
+    work.swap(afterShow_);
+    for (const std::function<void()> &step : work) {
+        try {
+            step();
+        } catch (...) {
+            HandleException(std::current_exception());
+        }
+    }
 }
 
 void TApplication::Terminate() {

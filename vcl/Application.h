@@ -6,8 +6,10 @@
 #include "Classes.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
 class TForm;
@@ -26,14 +28,26 @@ public:
     // The program's icon, from an icon resource of the executable.
     void SetIcon(const std::string &ResName);
 
-    // Creates a window owned by the application. The first one created
-    // becomes the main window. On failure Reference is left empty.
+    // Creates a window owned by the application. Reference holds it from
+    // before its construction begins, so handlers run while it is built find
+    // it. The first one created becomes the main window. On failure
+    // Reference is left empty and the error passes on.
     template <class T> void CreateForm(T *&Reference) {
-        Reference = nullptr;
-        Reference = TComponent::Create<T>(this);
+        TComponent::CreateInto(this, Reference);
         if (mainForm_ == nullptr) {
             mainForm_ = Reference;
         }
+    }
+    // Creates a window as CreateForm does, as the first work of the message
+    // loop once the main window has been painted, so that it does not delay
+    // the main window's first showing. Nothing happens if Reference holds a
+    // window by then; an error is reported like a handler's.
+    template <class T> void CreateFormAfterShow(T *&Reference) {
+        afterShow_.push_back([this, &Reference] {
+            if (Reference == nullptr) {
+                CreateForm(Reference);
+            }
+        });
     }
     TForm *MainForm() const { return mainForm_; }
 
@@ -46,7 +60,10 @@ public:
     static void HandleException(const std::exception_ptr &Error);
 
 private:
+    void RunAfterShow();
+
     std::unique_ptr<QApplication> qt_;
+    std::vector<std::function<void()>> afterShow_;
     std::string title_;
     TForm *mainForm_ = nullptr;
 };

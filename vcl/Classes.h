@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,6 +47,24 @@ public:
         T *result = component.get();
         AOwner->components_.push_back(std::move(component));
         return result;
+    }
+
+    // Builds a component owned by AOwner, storing it in Reference before its
+    // constructor runs, so that code called during the construction finds it
+    // there. If the construction fails, Reference is cleared, nothing is
+    // kept, and the error passes on.
+    template <class T> static T *CreateInto(TComponent *AOwner, T *&Reference) {
+        void *storage = ::operator new(sizeof(T));
+        Reference = static_cast<T *>(storage);
+        try {
+            new (storage) T(AOwner);
+        } catch (...) {
+            Reference = nullptr;
+            ::operator delete(storage);
+            throw;
+        }
+        AOwner->components_.push_back(std::unique_ptr<TComponent>(Reference));
+        return Reference;
     }
 
 protected:

@@ -10,6 +10,13 @@ TControl::~TControl() {
     // then the widget tree goes with the control that owns its top.
     DestroyComponents();
     events_.reset();
+    // A widget that its parent holds goes with the control too, so a control
+    // that is destroyed alone, or whose construction failed, leaves nothing
+    // on its window. Its parent's widget is still there: an owner destroys
+    // its controls before its own widget.
+    if (ownedWidget_ == nullptr) {
+        delete widget_;
+    }
 }
 
 QWidget *TControl::ParentWidgetFor(TComponent *AOwner) {

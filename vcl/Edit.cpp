@@ -4,11 +4,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -24,6 +26,13 @@ QString FromBytes(const std::string &text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A paste inserts text; an empty clipboard, or one holding only a picture,
+// has nothing to insert, so such a paste must not delete a selection either.
+bool ClipboardHasText() {
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasText() && !data->text().isEmpty();
+}
+
 // The classic edit control keeps its selection while another control has the
 // focus; Qt's drops it, so a click on a button would lose what the user had
 // selected before the button's handler could see it.
@@ -32,6 +41,16 @@ public:
     using QLineEdit::QLineEdit;
 
 protected:
+    // Qt's own paste keys (Ctrl+V, Shift+Insert) delete the selection even
+    // when there is nothing to insert.
+    void keyPressEvent(QKeyEvent *event) override {
+        if (event->matches(QKeySequence::Paste) && !ClipboardHasText()) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
     void focusOutEvent(QFocusEvent *event) override {
         const int start = selectionStart();
         const int length = static_cast<int>(selectedText().size());
@@ -49,7 +68,8 @@ protected:
 TEdit::TEdit(TComponent *AOwner) : TControl(AOwner) {
     auto *edit = new SelectionKeepingLineEdit(ParentWidgetFor(AOwner));
     AttachWidget(edit);
-    edit->setMaxLength(32767);
+    // Fields hold any length; their filters decide what stays.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(edit, &QLineEdit::textChanged, Events(), [this] { ContentsChanged(); });
 }
 
@@ -121,8 +141,7 @@ void TEdit::CopyToClipboard() {
 
 void TEdit::PasteFromClipboard() {
     // Qt's paste would delete the selection even with nothing to insert.
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (data == nullptr || !data->hasText() || LineEdit()->isReadOnly()) {
+    if (!ClipboardHasText() || LineEdit()->isReadOnly()) {
         return;
     }
     ++programCalls_;

@@ -4,6 +4,8 @@
 #include "Icon.h"
 #include "Menu.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -75,7 +77,48 @@ private:
     QPointer<QWidget> lastFocus_;
 };
 
+namespace {
+
+// What a screen reader is told of a window: a main window is a frame and a
+// dialog a dialog (Qt would call either a plain "filler"), and a window shown
+// modally says so while it is shown.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget *window)
+        : QAccessibleWidget(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog
+                                                                       : QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal() && widget()->isVisible();
+        return state;
+    }
+};
+
+QAccessibleInterface *Form_Accessible_Factory(const QString &, QObject *object) {
+    auto *window = dynamic_cast<FormWidget *>(object);
+    return window != nullptr ? new FormAccessible(window) : nullptr;
+}
+
+void Announce_Modal_Change(QWidget *window) {
+    QAccessible::State changed;
+    changed.modal = true;
+    QAccessibleStateChangeEvent event(window, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
 TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(Form_Accessible_Factory);
+        return true;
+    }();
+    (void)factory_installed;
     // A form is always a top-level window, whatever owns it.
     auto *window = new FormWidget(this);
     AttachWidget(window);
@@ -190,6 +233,7 @@ TModalResult TForm::ShowModal() {
     modalResult_ = mrNone;
     const QPointer<QWidget> previous = QApplication::activeWindow();
     Window()->setWindowModality(Qt::ApplicationModal);
+    Announce_Modal_Change(Window());
     QEventLoop loop;
     modalLoop_ = &loop;
     Show();
@@ -199,6 +243,7 @@ TModalResult TForm::ShowModal() {
     modalLoop_ = nullptr;
     Window()->hide();
     Window()->setWindowModality(Qt::NonModal);
+    Announce_Modal_Change(Window());
     // The window that had the keyboard before takes it back at once, as after
     // any dialog; without a window manager nothing else would hand it on.
     if (previous != nullptr && previous != Window() && previous->isVisible()) {

@@ -12,6 +12,10 @@ if [[ -z ${E2E_INSIDE_X:-} ]]; then
     E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
 fi
 
+# The program runs on this X server, whatever platform the caller's
+# environment names (some set the offscreen one for their widget tests).
+export QT_QPA_PLATFORM=xcb
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server with a private accessibility
+# bus and reads its windows back as a screen reader does: the main window is a
+# frame, the About window a dialog that is modal while it is shown.
+set -euo pipefail
+source "$(dirname "$0")/common.sh" "$@"
+
+launcher=/usr/libexec/at-spi-bus-launcher
+[[ -x $launcher ]] || fail "at-spi-bus-launcher is not installed"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is not installed"
+
+# A session bus of our own, with the accessibility bus launched on it.
+bus_output=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null)
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_output")
+bus_pid=$(sed -n 2p <<<"$bus_output")
+"$launcher" --launch-immediately &
+launcher_pid=$!
+trap 'kill "${pid:-}" "$launcher_pid" "$bus_pid" 2>/dev/null || true' EXIT
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+"$program" &
+pid=$!
+window=$(wait_window "$main_title")
+xdotool windowfocus --sync "$window"
+
+application="Corvane's RSA Encrypter/Decrypter Program"
+windows() { /usr/bin/python3 "$(dirname "$0")/atspi_windows.py" "$application"; }
+# The line of the window with this title, waiting (at most five seconds) until
+# it has or lacks the state given as +state or -state.
+window_line() {
+    local title=$1 want=$2 line=""
+    for _ in $(seq 50); do
+        line=$(windows | grep -F "|$title|" || true)
+        if [[ $want == +* && ,${line##*|}, == *",${want:1},"* ]] ||
+            [[ $want == -* && -n $line && ,${line##*|}, != *",${want:1},"* ]]; then
+            break
+        fi
+        sleep 0.1
+    done
+    echo "$line"
+}
+
+line=$(window_line "$main_title" +showing)
+[[ $line == "frame|$main_title|"* ]] || fail "the main window reads as '$line'"
+[[ ,${line##*|}, != *,modal,* ]] || fail "the main window is modal: '$line'"
+echo "ok: the main window is a frame"
+
+xdotool key F1
+wait_window "$about_title" >/dev/null
+line=$(window_line "$about_title" +modal)
+[[ $line == "dialog|$about_title|"* ]] || fail "the About window reads as '$line'"
+[[ ,${line##*|}, == *,modal,* ]] || fail "the shown About window is not modal: '$line'"
+echo "ok: the About window is a modal dialog while shown"
+
+xdotool key --delay 50 Tab Return
+line=$(window_line "$about_title" -modal)
+if [[ -n $line ]]; then
+    [[ $line == "dialog|$about_title|"* ]] || fail "the hidden About window reads as '$line'"
+    [[ ,${line##*|}, != *,modal,* ]] || fail "the hidden About window is still modal: '$line'"
+    [[ ,${line##*|}, != *,showing,* ]] || fail "the hidden About window is showing: '$line'"
+fi
+echo "ok: the About window is no longer modal once hidden"
+
+xdotool windowfocus --sync "$window"
+xdotool key alt+F4
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+wait "$pid" || fail "the program ended with exit code $?"
+echo "ok: the program ends with exit code 0"
