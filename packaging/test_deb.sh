@@ -130,12 +130,11 @@ for needed in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6
 done
 echo "ok: depends on $depends"
 
-# Debian's package checker finds no error and no warning but these, each
-# explained here; any other tag fails the check.
-allowed_tags=(
-)
-lintian_out=$(lintian --no-tag-display-limit --display-level ">=warning" "$deb" 2>&1) || true
-unexpected=$(grep -E '^[EW]: ' <<<"$lintian_out" | grep -v -F -f <(printf '%s\n' "${allowed_tags[@]}" "@@none@@") || true)
+# Debian's package checker finds no error and no warning. Should a tag ever
+# have to be accepted, it is filtered out here, with the reason.
+command -v lintian >/dev/null || fail "lintian is not installed"
+lintian_out=$(lintian --tag-display-limit 0 --display-level ">=warning" "$deb" 2>&1) || true
+unexpected=$(grep -E '^[EW]: ' <<<"$lintian_out" || true)
 [[ -z $unexpected ]] || fail "lintian reports: $unexpected"
 echo "ok: lintian finds no error or warning"
 
