@@ -225,6 +225,17 @@ void Long_Paste_Plain(benchmark::State &state, const Long_Field &target) {
     }
 }
 
+// The filters alone on the long pastes' texts: what the program adds to Qt's
+// own work, which must grow in proportion to the length.
+void Long_Filter(benchmark::State &state, const Long_Field &target) {
+    const std::string text = Noise_Around(static_cast<int>(state.range(0)), target.Core);
+    const bool message = target.Member == &TForm_Main_Encrypt_Decrypt::Edit_Message;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(message ? Text_Rules::Filter_Message(text)
+                                         : Text_Rules::Filter_Key_Pair(text));
+    }
+}
+
 // A click on the first "Encode / Decode" with the largest key the arithmetic
 // takes: the coded message is written anew and Update_All runs.
 void Encode_Click(benchmark::State &state) {
@@ -315,9 +326,12 @@ public:
                 const std::string suffix = std::string(field.Name) + "/" + std::to_string(length);
                 Ratio("Long_Paste/" + suffix, "Long_Paste/plain_line_edit_" + suffix, "plain");
             }
-            const std::string prefix = std::string("Long_Paste/") + field.Name + "/";
-            Ratio(prefix + std::to_string(Long_Pastes[1]), prefix + std::to_string(Long_Pastes[0]),
-                  "100000");
+            for (const char *kind :
+                 {"Long_Paste/", "Long_Paste/plain_line_edit_", "Long_Filter/"}) {
+                const std::string prefix = kind + std::string(field.Name) + "/";
+                Ratio(prefix + std::to_string(Long_Pastes[1]),
+                      prefix + std::to_string(Long_Pastes[0]), "100000");
+            }
         }
     }
 
@@ -379,6 +393,11 @@ void Register_All() {
             benchmark::RegisterBenchmark(
                 (std::string("Long_Paste/plain_line_edit_") + field.Name).c_str(),
                 [&field](benchmark::State &state) { Long_Paste_Plain(state, field); })
+                ->Arg(length)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(
+                (std::string("Long_Filter/") + field.Name).c_str(),
+                [&field](benchmark::State &state) { Long_Filter(state, field); })
                 ->Arg(length)
                 ->Unit(benchmark::kMillisecond);
         }
