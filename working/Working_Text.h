@@ -15,6 +15,8 @@ struct Coded_Row {
     std::string Message;  // the text read as the message
     std::string Key_Pair; // the key pair's text
     std::string Coded;    // the coded message written
+
+    bool operator==(const Coded_Row &) const = default;
 };
 
 inline constexpr const char *No_Coded_Message = "Press Encode / Decode to see its working here.";

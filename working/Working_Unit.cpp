@@ -38,7 +38,7 @@ struct Control_Row {
 };
 
 constexpr int Client_Width = 640;
-constexpr int Client_Height = 440;
+constexpr int Client_Height = 480;
 constexpr int Margin = 8;
 constexpr int Button_Width = 80;
 constexpr int Button_Height = 32;
@@ -179,7 +179,18 @@ void TForm_Working::Coded_Messages_Change(TObject *Sender) {
     if (Showing(source.Coded_2)) {
         second = second_;
     }
-    Show_Lines(Working_Text::Lines(first, second));
+    Show_Rows(first, second);
+}
+
+void TForm_Working::Show_Rows(const std::optional<Working_Text::Coded_Row> &First,
+                              const std::optional<Working_Text::Coded_Row> &Second) {
+    if (shown_rows_ && First == shown_first_ && Second == shown_second_) {
+        return;
+    }
+    shown_rows_ = true;
+    shown_first_ = First;
+    shown_second_ = Second;
+    Show_Lines(Working_Text::Lines(First, Second));
 }
 
 void TForm_Working::Show_Lines(std::vector<std::string> Lines) {

@@ -52,12 +52,17 @@ public:
 private:
     void Stop_Following();
     void Show_Lines(std::vector<std::string> Lines);
+    void Show_Rows(const std::optional<Working_Text::Coded_Row> &First,
+                   const std::optional<Working_Text::Coded_Row> &Second);
 
     std::optional<TWorking_Source> source_;
     // What the second coded message was computed from, learnt when it was
     // written: its key pair may change later while the coded message stays.
     std::optional<Working_Text::Coded_Row> second_;
     std::vector<std::string> shown_;
+    // The rows whose working shows; the same rows are not worked out again.
+    std::optional<Working_Text::Coded_Row> shown_first_, shown_second_;
+    bool shown_rows_ = false;
     bool placed_ = false;
 
     friend void Show_Working(const TWorking_Source &Source);
