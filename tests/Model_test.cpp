@@ -914,7 +914,7 @@ TEST(ModelTest, SeededSessionsAgreeWithTheModelAfterEveryAction) {
     EXPECT_GT(refusals, 0) << "no refused operand was shown as -1";
 }
 
-// The same kind of session with the Working window open from the start: the
+// The same kind of run with the Working window open from the start: the
 // main window must behave exactly as without it, and the view must follow.
 TEST(ModelTest, TheWorkingWindowChangesNothingAndFollowsEveryAction) {
     const long total = From_Environment("MODEL_TEST_ACTIONS", 20000) / 4;

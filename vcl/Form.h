@@ -61,7 +61,7 @@ public:
     TRect BoundsRect() const;
     // Moves the window so that its frame's top-left corner is at Left, Top.
     void SetFramePosition(int Left, int Top);
-    // The part of the form's screen that windows may take.
+    // The area of the form's screen that windows may take.
     TRect WorkAreaRect() const;
 
     QWidget *ClientWidget() const override;

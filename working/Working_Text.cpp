@@ -27,7 +27,7 @@ std::string Digits_Seen(std::string_view Text) {
 }
 
 // The key pair's text before and after its first comma.
-std::pair<std::string_view, std::string_view> Key_Parts(std::string_view Key_Pair) {
+std::pair<std::string_view, std::string_view> Key_Texts(std::string_view Key_Pair) {
     const std::size_t comma = Key_Pair.find(',');
     if (comma == std::string_view::npos) {
         return {Key_Pair, {}};
@@ -126,7 +126,7 @@ std::vector<std::string> Row_Lines(bool Second, const Coded_Row &Row) {
                         ": only its digits count.");
     }
     Add_Wrap_Line(lines, "message", Row.Message, message);
-    const auto [exponent_text, modulus_text] = Key_Parts(Row.Key_Pair);
+    const auto [exponent_text, modulus_text] = Key_Texts(Row.Key_Pair);
     Add_Wrap_Line(lines, "exponent", exponent_text, key.Exponent);
     Add_Wrap_Line(lines, "modulus", modulus_text, key.Modulus);
     if (message >= key.Modulus) {
