@@ -5,10 +5,13 @@
 // 100,000 and 1,000,000 characters into the message and a key-pair field
 // beside a plain QLineEdit without a length limit, a click on
 // "Encode / Decode", and the key-pair filter alone on growing texts, which
-// must take time in proportion to their length.
+// must take time in proportion to their length. The keystrokes are timed
+// again with the Working window open, with the time its refresh takes inside
+// the keystroke counted apart from the main window's own work.
 #include "Application.h"
 #include "RSA_Encrypt_Decrypt_Unit.h"
 #include "Text_Rules.h"
+#include "Working_Unit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +21,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <memory>
@@ -111,6 +116,125 @@ void Keystroke_Clears_Coded_Messages(benchmark::State &state) {
     }
     if (message->Text() != "123456789015" || !window->Edit_Message_2->Text().empty()) {
         state.SkipWithError("the keystroke was not handled as expected");
+    }
+}
+
+// The Working window following Window, opened as Help > Show Working opens
+// it; it must go before Window.
+std::unique_ptr<TForm_Working> Open_Working(TForm_Main_Encrypt_Decrypt &window) {
+    auto view = std::make_unique<TForm_Working>(nullptr);
+    Form_Working = view.get();
+    window.ShowWorking1Click(nullptr);
+    QCoreApplication::processEvents();
+    return view;
+}
+
+// Times keystrokes in full and the view's refresh inside them, through the
+// main window's hook, and reports both per keystroke: "main_us" is the main
+// window's own work, "view_us" the refresh. Both are processor time of the
+// thread, which other work on a shared machine disturbs less than the clock.
+class Split_Timer {
+public:
+    explicit Split_Timer(TForm_Main_Encrypt_Decrypt &window) {
+        TNotifyEvent refresh = window.OnCodedMessagesChange;
+        window.OnCodedMessagesChange = [this, refresh](TObject *Sender) {
+            const auto start = Clock::now();
+            refresh(Sender);
+            view_ += Clock::now() - start;
+        };
+    }
+    void Key(QWidget *widget, Qt::Key key) {
+        const auto before = view_;
+        const auto start = Clock::now();
+        QTest::keyClick(widget, key);
+        total_ += Clock::now() - start;
+        timed_view_ += view_ - before;
+    }
+    void Report(benchmark::State &state) const {
+        using Micro = std::chrono::duration<double, std::micro>;
+        state.counters["main_us"] = benchmark::Counter(Micro(total_ - timed_view_).count(),
+                                                       benchmark::Counter::kAvgIterations);
+        state.counters["view_us"] =
+            benchmark::Counter(Micro(timed_view_).count(), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    struct Clock {
+        using duration = std::chrono::nanoseconds;
+        static duration now() {
+            timespec time{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+            return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+        }
+    };
+    Clock::duration view_{}, timed_view_{}, total_{};
+};
+
+// Digits typed into and erased from an 11-digit message with the Working
+// window open; no coded message shows, so the view keeps its one line.
+void Keystroke_Message_View_Open(benchmark::State &state) {
+    const auto window = Shown_Window();
+    const auto view = Open_Working(*window);
+    Split_Timer timer(*window);
+    TEdit *message = window->Edit_Message;
+    message->SetText("12345678901");
+    message->SetSelStart(11);
+    bool type_digit = true;
+    for (auto _ : state) {
+        timer.Key(message->Widget(), type_digit ? Qt::Key_5 : Qt::Key_Backspace);
+        type_digit = !type_digit;
+    }
+    timer.Report(state);
+    if (view->Memo_Working->Lines().size() != 1U) {
+        state.SkipWithError("the view shows working without a coded message");
+    }
+}
+
+// The twelfth digit typed while both coded messages and their working show:
+// the view goes from two tables to its one line.
+void Keystroke_Clears_Coded_Messages_View_Open(benchmark::State &state) {
+    const auto window = Shown_Window();
+    const auto view = Open_Working(*window);
+    Split_Timer timer(*window);
+    TEdit *message = window->Edit_Message;
+    window->Edit_Key_Pair_1->SetText("17, 3233");
+    window->Edit_Key_Pair_2->SetText("2753, 3233");
+    for (auto _ : state) {
+        state.PauseTiming();
+        message->SetText("12345678901");
+        message->SetSelStart(11);
+        window->KelZoomBitBtn_Encode_1Click(nullptr);
+        window->KelZoomBitBtn_Encode_2Click(nullptr);
+        state.ResumeTiming();
+        timer.Key(message->Widget(), Qt::Key_5);
+    }
+    timer.Report(state);
+    if (!window->Edit_Message_2->Text().empty() || view->Memo_Working->Lines().size() != 1U) {
+        state.SkipWithError("the keystroke was not handled as expected");
+    }
+}
+
+// A digit typed into and erased from the second key pair while both coded
+// messages show: the view works both rows out again and finds them unchanged.
+void Keystroke_Key_Pair_2_View_Open(benchmark::State &state) {
+    const auto window = Shown_Window();
+    const auto view = Open_Working(*window);
+    Split_Timer timer(*window);
+    window->Edit_Message->SetText("1234567890");
+    window->Edit_Key_Pair_1->SetText("2147483647, 2147483629");
+    window->KelZoomBitBtn_Encode_1Click(nullptr);
+    TEdit *key = window->Edit_Key_Pair_2;
+    key->SetText("2147483645, 2147483629");
+    window->KelZoomBitBtn_Encode_2Click(nullptr);
+    key->SetSelStart(static_cast<int>(key->Text().size()));
+    bool type_digit = true;
+    for (auto _ : state) {
+        timer.Key(key->Widget(), type_digit ? Qt::Key_7 : Qt::Key_Backspace);
+        type_digit = !type_digit;
+    }
+    timer.Report(state);
+    if (view->Memo_Working->Lines().size() < 60U) {
+        state.SkipWithError("the view does not show both rows");
     }
 }
 
@@ -370,6 +494,15 @@ void Register_All() {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Keystroke/message_clears_coded_messages",
                                  Keystroke_Clears_Coded_Messages)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Keystroke/message_digit_or_backspace/view_open",
+                                 Keystroke_Message_View_Open)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Keystroke/message_clears_coded_messages/view_open",
+                                 Keystroke_Clears_Coded_Messages_View_Open)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Keystroke/key_pair_2_digit_or_backspace/view_open",
+                                 Keystroke_Key_Pair_2_View_Open)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Click/encode_decode", Encode_Click)
         ->Unit(benchmark::kMicrosecond);

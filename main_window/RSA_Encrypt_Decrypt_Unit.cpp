@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "RSA_Encrypt_AboutUnit.h"
 #include "Text_Rules.h"
+#include "Working_Unit.h"
 
 #include <initializer_list>
 #include <string>
@@ -136,6 +137,8 @@ const Menu_Row Menu_Items[] = {
     {&Self::Options1, nullptr, "Options1", "&Options", 0, nullptr},
     {&Self::ClearAll1, &Self::Options1, "ClearAll1", "&Clear All", 0, &Self::ClearAll1Click},
     {&Self::Help1, nullptr, "Help1", "&Help", 0, nullptr},
+    {&Self::ShowWorking1, &Self::Help1, "ShowWorking1", "Show &Working", 113,
+     &Self::ShowWorking1Click},
     {&Self::About1, &Self::Help1, "About1", "&About...", 112, &Self::About1Click},
 };
 
@@ -250,12 +253,14 @@ void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Encode_1Click(TObject *Sender) {
     Edit_Message_1->SetText("");
     Edit_Message_1->SetText(Text_Rules::Transform(Edit_Message->Text(), Edit_Key_Pair_1->Text()));
     Update_All(Sender);
+    Coded_Messages_Changed(Edit_Message_1);
 }
 
 void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Encode_2Click(TObject *Sender) {
     Edit_Message_2->SetText("");
     Edit_Message_2->SetText(Text_Rules::Transform(Edit_Message_1->Text(), Edit_Key_Pair_2->Text()));
     Update_All(Sender);
+    Coded_Messages_Changed(Edit_Message_2);
 }
 
 void TForm_Main_Encrypt_Decrypt::Edit_MessageChange(TObject *Sender) {
@@ -269,6 +274,7 @@ void TForm_Main_Encrypt_Decrypt::Edit_MessageChange(TObject *Sender) {
         Edit_Message_2->SetText("");
     }
     Update_All(Sender);
+    Coded_Messages_Changed(Edit_Message_1);
 }
 
 void TForm_Main_Encrypt_Decrypt::Filter_Key_Pair_Field(TEdit *Field) {
@@ -290,6 +296,7 @@ void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_1Change(TObject *Sender) {
         Edit_Message_2->SetText("");
     }
     Update_All(Sender);
+    Coded_Messages_Changed(Edit_Message_1);
 }
 
 void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_2Change(TObject *Sender) {
@@ -301,6 +308,8 @@ void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_2Change(TObject *Sender) {
         Filter_Key_Pair_Field(Edit_Key_Pair_2);
     }
     Update_All(Sender);
+    // The second coded message shows only while this key pair holds text.
+    Coded_Messages_Changed(Edit_Key_Pair_2);
 }
 
 void TForm_Main_Encrypt_Decrypt::Paste_Into(TEdit *Field) {
@@ -359,6 +368,19 @@ void TForm_Main_Encrypt_Decrypt::ClearAll1Click(TObject *Sender) {
         }
     }
     Update_All(Sender);
+    Coded_Messages_Changed(Edit_Message_1);
+}
+
+void TForm_Main_Encrypt_Decrypt::Coded_Messages_Changed(TObject *Written) {
+    if (OnCodedMessagesChange) {
+        OnCodedMessagesChange(Written);
+    }
+}
+
+void TForm_Main_Encrypt_Decrypt::ShowWorking1Click(TObject *Sender) {
+    (void)Sender;
+    Show_Working({this, Edit_Message, Edit_Key_Pair_1, Edit_Message_1, Edit_Key_Pair_2,
+                  Edit_Message_2, &OnCodedMessagesChange});
 }
 
 void TForm_Main_Encrypt_Decrypt::About1Click(TObject *Sender) {

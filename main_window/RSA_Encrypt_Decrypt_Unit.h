@@ -36,6 +36,7 @@ public:
     TMenuItem *Exit1 = nullptr;
     TMenuItem *Options1 = nullptr;
     TMenuItem *Help1 = nullptr;
+    TMenuItem *ShowWorking1 = nullptr;
     TMenuItem *About1 = nullptr;
     TMenuItem *ClearAll1 = nullptr;
 
@@ -53,7 +54,13 @@ public:
     void Edit_Key_Pair_2Change(TObject *Sender);
     void Exit1Click(TObject *Sender);
     void ClearAll1Click(TObject *Sender);
+    void ShowWorking1Click(TObject *Sender);
     void About1Click(TObject *Sender);
+
+    // Run after a coded message was written or emptied, or shown or hidden,
+    // with the coded-message field written (or the second key pair) as
+    // Sender; empty unless a view of the working follows this window.
+    TNotifyEvent OnCodedMessagesChange;
 
     // The handler gate, for checks from outside; only the window changes it.
     bool HandlersEnabled() const { return Handlers_Enabled; }
@@ -63,6 +70,7 @@ private:
     void Filter_Key_Pair_Field(TEdit *Field);
     static void Paste_Into(TEdit *Field);
     static void Copy_Whole(TEdit *Field);
+    void Coded_Messages_Changed(TObject *Written);
 
     // False while the layout loads and while a guarded handler writes texts,
     // so the change events of those writes run no filter.

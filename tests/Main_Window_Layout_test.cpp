@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -178,6 +179,7 @@ TEST_F(LayoutTest, MenusWithAccessLettersAndShortcuts) {
         {window->Options1, "&Options", {}},
         {window->ClearAll1, "&Clear All", {}},
         {window->Help1, "&Help", {}},
+        {window->ShowWorking1, "Show &Working", QKeySequence(Qt::Key_F2)},
         {window->About1, "&About...", QKeySequence(Qt::Key_F1)},
     };
     for (const auto &i : items) {
@@ -186,6 +188,12 @@ TEST_F(LayoutTest, MenusWithAccessLettersAndShortcuts) {
     }
     EXPECT_EQ(window->Exit1->ShortCut(), 32883);
     EXPECT_EQ(window->About1->ShortCut(), 112);
+    EXPECT_EQ(window->ShowWorking1->ShortCut(), 113);
+    ASSERT_NE(window->Help1->Action()->menu(), nullptr);
+    const QList<QAction *> help = window->Help1->Action()->menu()->actions();
+    ASSERT_EQ(help.size(), 2);
+    EXPECT_EQ(help[0], window->ShowWorking1->Action());
+    EXPECT_EQ(help[1], window->About1->Action());
     const QList<QAction *> bar = window->Widget()->findChild<QMenuBar *>()->actions();
     ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), "&File");

@@ -10,6 +10,7 @@
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
 #include "Main_Window_Views.h"
+#include "Working_Unit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -141,6 +142,17 @@ bool Is_Coded_Form(const std::string &text) {
     return std::stoll(text) <= 2147483646;
 }
 
+// The heading of a coded message's working: the numbers as the transform
+// reads them from the texts it was computed from.
+std::string Heading(const std::string &title, const std::string &message,
+                    const std::string &key_pair, const std::string &coded) {
+    const std::size_t comma = key_pair.find(',');
+    const std::int64_t modulus = comma == std::string::npos ? 0 : Number(key_pair.substr(comma));
+    return title + " coded message: " + std::to_string(Number(message)) + "^" +
+           std::to_string(Number(key_pair.substr(0, comma))) + " mod " + std::to_string(modulus) +
+           " = " + coded;
+}
+
 } // namespace Oracle
 
 // ---------------------------------------------------------------------------
@@ -221,10 +233,17 @@ const char *const Action_Names[] = {"type",     "backspace",    "delete",       
 
 class Session {
 public:
-    explicit Session(std::uint32_t seed) : seed_(seed), random_(seed) {
+    // With_Working: the Working window is open beside the main window all
+    // along, and must change nothing there.
+    explicit Session(std::uint32_t seed, bool with_working = false) : seed_(seed), random_(seed) {
         window_ = std::make_unique<TForm_Main_Encrypt_Decrypt>(nullptr);
         window_->Show();
         QApplication::setActiveWindow(window_->Widget());
+        if (with_working) {
+            working_ = std::make_unique<TForm_Working>(nullptr);
+            Form_Working = working_.get();
+            QTest::keyClick(window_->Widget(), Qt::Key_F2);
+        }
         edits_ = {window_->Edit_Message, window_->Edit_Key_Pair_1, window_->Edit_Message_1,
                   window_->Edit_Key_Pair_2, window_->Edit_Message_2};
         for (int f = 0; f < Field_Count; ++f) {
@@ -723,6 +742,9 @@ private:
 
         // The view follows the texts alone.
         const auto [expected_visible, view] = Expected_View(actual);
+        if (working_) {
+            Check_Working(actual, view, problem);
+        }
         const Names visible = Visible();
         if (visible != expected_visible) {
             std::string difference;
@@ -791,9 +813,45 @@ private:
 
     Names Visible() const { return Visible_Controls(*window_); }
 
+    // The Working window shows the heading of each coded message that shows,
+    // computed from the texts of its click, and never takes the keyboard.
+    template <class Problem> void Check_Working(const Texts &t, int view, Problem &problem) {
+        std::vector<std::string> headings, expected;
+        const std::vector<std::string> lines = working_->Memo_Working->Lines();
+        for (const std::string &line : lines) {
+            if (line.rfind("First coded message: ", 0) == 0 ||
+                line.rfind("Second coded message: ", 0) == 0) {
+                headings.push_back(line);
+            }
+        }
+        if (view >= 3) {
+            expected.push_back(Oracle::Heading("First", t[Message], t[Key_1], t[Coded_1]));
+        }
+        if (view == 4) {
+            expected.push_back(Oracle::Heading("Second", t[Coded_1], key_2_at_click_, t[Coded_2]));
+        }
+        if (headings != expected) {
+            std::string shown;
+            for (const std::string &line : headings) {
+                shown += " \"" + line + "\"";
+            }
+            problem("the Working window shows the headings" + shown + " in view " +
+                    std::to_string(view));
+        }
+        if (view < 3 &&
+            lines != std::vector<std::string>{"Press Encode / Decode to see its working here."}) {
+            problem("the Working window shows working without a coded message");
+        }
+        if (QApplication::activeWindow() != window_->Widget()) {
+            problem("the main window lost the keyboard");
+        }
+    }
+
     const std::uint32_t seed_;
     std::mt19937 random_;
     std::unique_ptr<TForm_Main_Encrypt_Decrypt> window_;
+    // Goes before the main window, whose hook it empties.
+    std::unique_ptr<TForm_Working> working_;
     std::array<TEdit *, Field_Count> edits_{};
     QTimer error_watch_;
     std::vector<std::string> errors_;
@@ -856,6 +914,16 @@ TEST(ModelTest, SeededSessionsAgreeWithTheModelAfterEveryAction) {
         std::printf("%s: %ld\n", Action_Names[a], done[static_cast<Action>(a)]);
     }
     EXPECT_GT(refusals, 0) << "no refused operand was shown as -1";
+}
+
+// The same kind of run with the Working window open from the start: the
+// main window must behave exactly as without it, and the view must follow.
+TEST(ModelTest, TheWorkingWindowChangesNothingAndFollowsEveryAction) {
+    const long total = From_Environment("MODEL_TEST_ACTIONS", 20000) / 4;
+    const auto seed = static_cast<std::uint32_t>(From_Environment("MODEL_TEST_SEED", 1)) + 1000;
+    Session session(seed, true);
+    ASSERT_TRUE(session.Run(total)) << "rerun with MODEL_TEST_SEED=" << seed - 1000;
+    EXPECT_GT(session.Views_Seen().count(4), 0U) << "no second coded message was shown";
 }
 
 } // namespace

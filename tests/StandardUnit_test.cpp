@@ -1,10 +1,15 @@
 #include "StandardUnit.h"
 
+#include "Power_Steps.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
+using StandardUnit::Power_Operand;
+using StandardUnit::Power_Steps;
 using StandardUnit::PowerMod;
 
 namespace {
@@ -42,10 +47,111 @@ const Case Cases[] = {
     {2, 3, -5, 3},
 };
 
+// What Power_Steps must say of a triple besides its result: the refusals,
+// or that its rows are one per bit of |exponent| ending at the result.
+void Expect_Steps_Agree(std::int64_t base, std::int64_t exponent, std::int64_t modulus,
+                        std::int64_t power_mod) {
+    const StandardUnit::Power_Working working = Power_Steps(base, exponent, modulus);
+    ASSERT_EQ(working.Result, power_mod) << base << " ^ " << exponent << " mod " << modulus;
+    std::vector<Power_Operand> above;
+    for (const auto &[operand, value] :
+         {std::pair{Power_Operand::Base, base}, std::pair{Power_Operand::Exponent, exponent},
+          std::pair{Power_Operand::Modulus, modulus}}) {
+        if (value > StandardUnit::Max_Operand) {
+            above.push_back(operand);
+        }
+    }
+    ASSERT_EQ(working.Above_Bound, above) << base << " ^ " << exponent << " mod " << modulus;
+    ASSERT_EQ(working.Modulus_Zero, modulus == 0);
+    ASSERT_EQ(working.Refused(), power_mod == -1);
+    if (working.Refused()) {
+        ASSERT_TRUE(working.Steps.empty());
+        return;
+    }
+    auto bits =
+        static_cast<std::uint64_t>(exponent < 0 ? -static_cast<__int128>(exponent) : exponent);
+    std::size_t row = 0;
+    for (; bits > 0; bits /= 2, ++row) {
+        ASSERT_LT(row, working.Steps.size());
+        ASSERT_EQ(working.Steps[row].Position, static_cast<int>(row));
+        ASSERT_EQ(working.Steps[row].Bit, static_cast<int>(bits & 1U));
+    }
+    ASSERT_EQ(working.Steps.size(), row);
+    if (row > 0) {
+        ASSERT_EQ(working.Steps.back().Result, working.Result);
+    }
+}
+
 TEST(PowerMod, TableOfCases) {
     for (const Case &c : Cases) {
         EXPECT_EQ(PowerMod(c.base, c.exponent, c.modulus), c.result)
             << c.base << " ^ " << c.exponent << " mod " << c.modulus;
+        Expect_Steps_Agree(c.base, c.exponent, c.modulus, c.result);
+    }
+}
+
+// Rows worked out by hand: bit k of the exponent, lowest first, the running
+// square base^(2^k) mod n as PowerMod holds it (the base itself at k = 0),
+// and the running result after that bit.
+TEST(PowerSteps, RowsWorkedOutByHand) {
+    struct Row {
+        int bit;
+        std::int64_t square, result;
+    };
+    const struct {
+        std::int64_t base, exponent, modulus;
+        std::vector<Row> rows;
+    } cases[] = {
+        // 17 is 10001 in binary.
+        {65, 17, 3233, {{1, 65, 65}, {0, 992, 65}, {0, 1232, 65}, {0, 1547, 65}, {1, 789, 2790}}},
+        // 13 is 1101: 4, 4 * 256 = 1024 = 30, 30 * 429 = 12870 = 445 (mod 497).
+        {4, 13, 497, {{1, 4, 4}, {0, 16, 4}, {1, 256, 30}, {1, 429, 445}}},
+        // A base above the modulus is first reduced by its squaring.
+        {10, 2, 7, {{0, 10, 1}, {1, 2, 2}}},
+        {5, 1, 1, {{1, 5, 0}}},
+        {5, 0, 1, {}},
+    };
+    for (const auto &c : cases) {
+        const StandardUnit::Power_Working working = Power_Steps(c.base, c.exponent, c.modulus);
+        ASSERT_EQ(working.Steps.size(), c.rows.size()) << c.base << "^" << c.exponent;
+        for (std::size_t k = 0; k < c.rows.size(); ++k) {
+            EXPECT_EQ(working.Steps[k].Position, static_cast<int>(k));
+            EXPECT_EQ(working.Steps[k].Bit, c.rows[k].bit)
+                << c.base << "^" << c.exponent << " k " << k;
+            EXPECT_EQ(working.Steps[k].Square, c.rows[k].square)
+                << c.base << "^" << c.exponent << " k " << k;
+            EXPECT_EQ(working.Steps[k].Result, c.rows[k].result)
+                << c.base << "^" << c.exponent << " k " << k;
+        }
+        EXPECT_EQ(working.Result, c.rows.empty() ? 1 : c.rows.back().result);
+        EXPECT_FALSE(working.Refused());
+    }
+}
+
+TEST(PowerSteps, NamesEveryRefusedOperand) {
+    const struct {
+        std::int64_t base, exponent, modulus;
+        bool modulus_zero;
+        std::vector<Power_Operand> above;
+    } cases[] = {
+        {2147483648, 1, 7, false, {Power_Operand::Base}},
+        {2, 2147483648, 7, false, {Power_Operand::Exponent}},
+        {2, 3, 2147483648, false, {Power_Operand::Modulus}},
+        {999999999999,
+         2147483648,
+         2147483648,
+         false,
+         {Power_Operand::Base, Power_Operand::Exponent, Power_Operand::Modulus}},
+        {2, 3, 0, true, {}},
+        {2147483648, 3, 0, true, {Power_Operand::Base}},
+    };
+    for (const auto &c : cases) {
+        const StandardUnit::Power_Working working = Power_Steps(c.base, c.exponent, c.modulus);
+        EXPECT_EQ(working.Modulus_Zero, c.modulus_zero) << c.base << " " << c.exponent;
+        EXPECT_EQ(working.Above_Bound, c.above) << c.base << " " << c.exponent;
+        EXPECT_TRUE(working.Refused());
+        EXPECT_TRUE(working.Steps.empty());
+        EXPECT_EQ(working.Result, -1);
     }
 }
 
@@ -91,6 +197,11 @@ TEST(PowerMod, AgreesWithIndependentReferenceOnAMillionTriples) {
         }
         const std::int64_t expected = Reference(base, exponent, modulus);
         const std::int64_t actual = PowerMod(base, exponent, modulus);
+        // The steps shown to the user end where PowerMod does.
+        Expect_Steps_Agree(base, exponent, modulus, actual);
+        if (HasFatalFailure()) {
+            return;
+        }
         if (actual != expected) {
             ADD_FAILURE() << base << " ^ " << exponent << " mod " << modulus << ": " << actual
                           << " instead of " << expected;
@@ -110,6 +221,10 @@ TEST(PowerMod, RefusesOnlyAboveTheBoundOrModulusZero) {
                              exponent > StandardUnit::Max_Operand ||
                              modulus > StandardUnit::Max_Operand;
         const std::int64_t result = PowerMod(base, exponent, modulus);
+        Expect_Steps_Agree(base, exponent, modulus, result);
+        if (HasFatalFailure()) {
+            return;
+        }
         if (refused) {
             ASSERT_EQ(result, -1) << base << " " << exponent << " " << modulus;
         } else {

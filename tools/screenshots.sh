@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Photographs the main window in its fourth view and the About window on a
-# virtual X server, into docs/. Needs the program built (./build.sh test) and
+# Photographs the main window in its fourth view, the Working window beside it
+# and the About window on a virtual X server, into docs/. The screen is wide
+# enough for the Working window to open to the right of the main window. Needs the program built (./build.sh test) and
 # ImageMagick's import (Debian package imagemagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +9,7 @@ program=$PWD/build/rsa-encrypt-decrypt
 
 if [[ -z ${SHOTS_INSIDE_X:-} ]]; then
     export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-    SHOTS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
+    SHOTS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" "$@"
 fi
 # On the virtual X server, whatever platform the environment names.
 export QT_QPA_PLATFORM=xcb
@@ -36,6 +37,11 @@ xdotool key --delay 20 Tab Tab space        # second Encode / Decode
 sleep 0.3
 import -window "$main" docs/main_window.png
 
+xdotool key F2
+working=$(window_titled "Working")
+sleep 0.3
+import -window "$working" docs/working_window.png
+
 xdotool key F1
 about=$(window_titled "About Corvane's RSA Encrypter/Decrypter Program V1.0")
 sleep 0.3
@@ -44,4 +50,4 @@ xdotool key --delay 50 Tab Return
 xdotool windowfocus --sync "$main"
 xdotool key alt+F4
 wait "$pid"
-echo "written: docs/main_window.png docs/about_window.png"
+echo "written: docs/main_window.png docs/working_window.png docs/about_window.png"

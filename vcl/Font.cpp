@@ -61,6 +61,14 @@ void TFont::SetBold(bool Value) {
     Changed();
 }
 
+void TFont::SetPitch(TFontPitch Value) {
+    pitch_ = Value;
+    const bool fixed = Value == TFontPitch::fpFixed;
+    font_->setFixedPitch(fixed);
+    font_->setStyleHint(fixed ? QFont::Monospace : QFont::AnyStyle);
+    Changed();
+}
+
 void TFont::Changed() {
     if (OnChange) {
         OnChange();

@@ -1,4 +1,6 @@
-// A control's font: face name, height in pixels or size in points, bold.
+// A control's font: face name, height in pixels or size in points, bold, and
+// pitch: a fixed-pitch font falls back to another fixed-pitch face when the
+// named one is missing.
 // Every change is applied to the control at once.
 #pragma once
 
@@ -7,6 +9,8 @@
 #include <string>
 
 class QFont;
+
+enum class TFontPitch { fpDefault, fpVariable, fpFixed };
 
 class TFont {
 public:
@@ -25,6 +29,8 @@ public:
     void SetSize(int Points);
     bool Bold() const;
     void SetBold(bool Value);
+    TFontPitch Pitch() const { return pitch_; }
+    void SetPitch(TFontPitch Value);
 
     const QFont &Font() const { return *font_; }
     // Called after every change; the owning control applies the font here.
@@ -34,4 +40,5 @@ private:
     void Changed();
 
     std::unique_ptr<QFont> font_;
+    TFontPitch pitch_ = TFontPitch::fpDefault;
 };

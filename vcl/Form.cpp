@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Dispatch.h"
 #include "Icon.h"
 #include "Menu.h"
 
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -25,6 +27,17 @@
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm *form) : form_(form) {}
+
+    // Some platforms (Qt's offscreen one among them) activate every window
+    // they show. Until this window is first painted, an activation is not the
+    // user's doing: Previous takes the keyboard back as soon as it happens.
+    void HandBackActivation(QWidget *Previous) {
+        handBack_ = Previous;
+        if (!handBackWatch_) {
+            handBackWatch_ = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                                              [this](QWindow *focus) { HandBack(focus); });
+        }
+    }
 
     // A window shown again starts at the control that had the focus when it
     // was hidden.
@@ -46,6 +59,20 @@ protected:
             lastFocus_ = focusWidget();
         }
         QWidget::hideEvent(event);
+        if (!event->spontaneous()) {
+            Dispatch(form_->OnHide, form_);
+        }
+    }
+
+    void paintEvent(QPaintEvent *event) override {
+        StopHandBack();
+        QWidget::paintEvent(event);
+    }
+
+    // The layout has given the client area its new size by now.
+    void resizeEvent(QResizeEvent *event) override {
+        QWidget::resizeEvent(event);
+        Dispatch(form_->OnResize, form_);
     }
 
     // Enter that the focused control leaves alone presses the default button.
@@ -61,6 +88,25 @@ protected:
     }
 
 private:
+    void HandBack(QWindow *focus) {
+        if (focus != windowHandle()) {
+            return;
+        }
+        const QPointer<QWidget> previous = handBack_;
+        StopHandBack();
+        if (previous != nullptr && previous->isVisible()) {
+            QApplication::setActiveWindow(previous);
+            previous->activateWindow();
+        }
+    }
+    void StopHandBack() {
+        handBack_ = nullptr;
+        if (handBackWatch_) {
+            QObject::disconnect(handBackWatch_);
+            handBackWatch_ = {};
+        }
+    }
+
     // Qt also marks a focused auto-default button as default for the time it
     // has the focus, but such a button takes Enter itself.
     QPushButton *DefaultButton() const {
@@ -75,6 +121,8 @@ private:
 
     TForm *form_;
     QPointer<QWidget> lastFocus_;
+    QPointer<QWidget> handBack_;
+    QMetaObject::Connection handBackWatch_;
 };
 
 namespace {
@@ -157,14 +205,29 @@ void TForm::SetBorderStyle(TBorderStyle Value) {
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (Value == TBorderStyle::bsSingle) {
         flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
+    } else if (Value == TBorderStyle::bsSizeable) {
+        flags |= Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     } else {
         flags |= Qt::Dialog;
     }
     Window()->setWindowFlags(flags);
+    sizeable_ = Value == TBorderStyle::bsSizeable;
+    Window()->layout()->setSizeConstraint(sizeable_ ? QLayout::SetDefaultConstraint
+                                                    : QLayout::SetFixedSize);
+    if (sizeable_) {
+        client_->setMinimumSize(0, 0);
+        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void TForm::SetClientSize(int AWidth, int AHeight) {
-    client_->setFixedSize(AWidth, AHeight);
+    if (!sizeable_) {
+        client_->setFixedSize(AWidth, AHeight);
+        return;
+    }
+    const QWidget *bar = Window()->layout()->menuBar();
+    Window()->resize(AWidth, AHeight + (bar != nullptr ? bar->sizeHint().height() : 0));
+    client_->resize(AWidth, AHeight);
 }
 int TForm::ClientWidth() const {
     return client_->width();
@@ -184,17 +247,24 @@ void TForm::SetMenu(TMainMenu *Menu) {
     static_cast<QVBoxLayout *>(Window()->layout())->setMenuBar(bar);
 }
 
+void TForm::PlaceFirst() {
+    placed_ = true;
+    // A sizeable form keeps the size it was given; its controls set no size.
+    if (!sizeable_) {
+        Window()->adjustSize();
+    }
+    if (position_ == TPosition::poScreenCenter) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QRect frame = Window()->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        Window()->move(frame.topLeft());
+    }
+}
+
 void TForm::Show() {
     const bool first = !placed_;
     if (first) {
-        placed_ = true;
-        Window()->adjustSize();
-        if (position_ == TPosition::poScreenCenter) {
-            const QScreen *screen = QGuiApplication::primaryScreen();
-            QRect frame = Window()->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            Window()->move(frame.topLeft());
-        }
+        PlaceFirst();
     }
     Window()->show();
     Window()->raise();
@@ -205,6 +275,37 @@ void TForm::Show() {
     } else if (Window()->focusWidget() == nullptr) {
         FocusFirstTabStop();
     }
+}
+
+void TForm::ShowNoActivate() {
+    if (!placed_) {
+        PlaceFirst();
+    }
+    QWidget *active = QApplication::activeWindow();
+    if (!Window()->isVisible() && active != nullptr && active != Window()) {
+        Window()->HandBackActivation(active);
+    }
+    Window()->setAttribute(Qt::WA_ShowWithoutActivating);
+    Window()->show();
+    Window()->raise();
+}
+
+TRect TForm::BoundsRect() const {
+    const QRect frame = Window()->frameGeometry();
+    return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+void TForm::SetFramePosition(int Left, int Top) {
+    Window()->move(Left, Top);
+}
+
+TRect TForm::WorkAreaRect() const {
+    const QScreen *screen = Window()->screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect area = screen->availableGeometry();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
 void TForm::FocusFirstTabStop() {

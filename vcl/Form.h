@@ -3,9 +3,12 @@
 // form; Enter that the focused control leaves alone presses its default
 // button. A form shown again keeps its place and the control that had the
 // focus; a modal showing hands the keyboard back to the window that had it.
-// Closing the application's main form ends the message loop.
+// Closing the application's main form ends the message loop. A sizeable form
+// can be resized by the user; a form shown without activating leaves the
+// keyboard with the window that has it.
 #pragma once
 
+#include "Bitmap.h"
 #include "Controls.h"
 
 #include <string>
@@ -15,7 +18,7 @@ class QWidget;
 class TMainMenu;
 class FormWidget;
 
-enum class TBorderStyle { bsSingle, bsDialog };
+enum class TBorderStyle { bsSingle, bsDialog, bsSizeable };
 enum class TPosition { poDesigned, poScreenCenter };
 
 using TModalResult = int;
@@ -32,6 +35,7 @@ public:
     void SetCaption(const std::string &Value);
     void SetBorderStyle(TBorderStyle Value);
     void SetPosition(TPosition Value) { position_ = Value; }
+    // Fixed forms keep this size; a sizeable form starts with it.
     void SetClientSize(int AWidth, int AHeight);
     int ClientWidth() const;
     int ClientHeight() const;
@@ -41,6 +45,9 @@ public:
     void SetMenu(TMainMenu *Menu);
 
     void Show();
+    // Shows the form and brings it to the front, but the window that has the
+    // keyboard keeps it.
+    void ShowNoActivate();
     void Hide();
     // Asks the form to close, as its close box would.
     void Close();
@@ -50,9 +57,20 @@ public:
     // A non-zero result ends a modal showing.
     void SetModalResult(TModalResult Value);
 
+    // The window's outer bounds on the desktop, its frame included.
+    TRect BoundsRect() const;
+    // Moves the window so that its frame's top-left corner is at Left, Top.
+    void SetFramePosition(int Left, int Top);
+    // The area of the form's screen that windows may take.
+    TRect WorkAreaRect() const;
+
     QWidget *ClientWidget() const override;
 
     TNotifyEvent OnCreate;
+    // After the client area changed its size.
+    TNotifyEvent OnResize;
+    // After the form was hidden or closed by the program or the user.
+    TNotifyEvent OnHide;
 
 protected:
     // Runs OnCreate; a form's constructor calls it once its layout is built.
@@ -65,11 +83,14 @@ private:
     void Closed();
     // The first showing starts at the first control in the tab order.
     void FocusFirstTabStop();
+    // Sizes and places the window before its first showing.
+    void PlaceFirst();
     FormWidget *Window() const;
 
     QWidget *client_ = nullptr;
     TPosition position_ = TPosition::poDesigned;
     bool placed_ = false;
+    bool sizeable_ = false;
     TModalResult modalResult_ = mrNone;
     QEventLoop *modalLoop_ = nullptr;
 };

@@ -1,0 +1,148 @@
+// What a form offers beyond the fixed windows: a sizeable border that the
+// user can drag, with OnResize telling the form its new client size; a showing
+// that leaves the keyboard where it is; OnHide on every way of closing; and a
+// fixed-pitch font that stays fixed-pitch when its face is missing.
+#include "BitBtn.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Memo.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(Form, SizeableFormTakesTheUsersSizeAndReportsItsClientSize) {
+    TForm form(nullptr);
+    form.SetBorderStyle(TBorderStyle::bsSizeable);
+    form.SetClientSize(300, 200);
+    int resized = 0;
+    form.OnResize = [&](TObject *Sender) {
+        EXPECT_EQ(Sender, &form);
+        ++resized;
+    };
+    form.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.ClientWidth(), 300);
+    EXPECT_EQ(form.ClientHeight(), 200);
+    EXPECT_TRUE(form.Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    resized = 0;
+    form.Widget()->resize(420, 260);
+    QApplication::processEvents();
+    EXPECT_EQ(form.ClientWidth(), 420) << "the resize was refused";
+    EXPECT_EQ(form.ClientHeight(), 260);
+    EXPECT_GE(resized, 1);
+
+    // A fixed form still refuses the same resize.
+    TForm fixed(nullptr);
+    fixed.SetClientSize(300, 200);
+    fixed.Show();
+    fixed.Widget()->resize(420, 260);
+    QApplication::processEvents();
+    EXPECT_EQ(fixed.ClientWidth(), 300);
+}
+
+class ShowNoActivateTest : public testing::Test {
+public:
+    void SetUp() override {
+        main = std::make_unique<TForm>(nullptr);
+        main->SetClientSize(300, 100);
+        edit = TComponent::Create<TEdit>(main.get());
+        edit->SetBounds(10, 10, 200, 30);
+        edit->SetTabOrder(0);
+        other = std::make_unique<TForm>(nullptr);
+        other->SetClientSize(300, 200);
+        memo = TComponent::Create<TMemo>(other.get());
+        memo->SetBounds(10, 10, 280, 180);
+        memo->SetTabOrder(0);
+        main->Show();
+        QApplication::setActiveWindow(main->Widget());
+        QTest::mouseClick(edit->Widget(), Qt::LeftButton);
+    }
+
+    // Keys go where the application sends them: to the focused control.
+    static void Type(const char *keys) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClicks(focused, keys);
+    }
+
+    std::unique_ptr<TForm> main;
+    TEdit *edit = nullptr;
+    std::unique_ptr<TForm> other;
+    TMemo *memo = nullptr;
+};
+
+TEST_F(ShowNoActivateTest, TheKeyboardStaysWithTheWindowThatHadIt) {
+    Type("12");
+    other->ShowNoActivate();
+    QApplication::processEvents();
+    EXPECT_TRUE(other->Widget()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), main->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), edit->Widget());
+    Type("34");
+    memo->SetLines({"changed while the user types"});
+    QApplication::processEvents();
+    Type("5");
+    EXPECT_EQ(edit->Text(), "12345");
+
+    // Shown again while open, it stays in front and still takes nothing.
+    other->ShowNoActivate();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), edit->Widget());
+}
+
+TEST_F(ShowNoActivateTest, AnOrdinaryShowingTakesTheKeyboard) {
+    other->Show();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), other->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), memo->Widget());
+}
+
+TEST(Form, OnHideRunsOnEveryWayOfClosing) {
+    TForm form(nullptr);
+    form.SetClientSize(200, 100);
+    TBitBtn *button = TComponent::Create<TBitBtn>(&form);
+    button->SetBounds(10, 10, 80, 30);
+    button->OnClick = [&](TObject *) { form.Close(); };
+    int hidden = 0;
+    form.OnHide = [&](TObject *Sender) {
+        EXPECT_EQ(Sender, &form);
+        ++hidden;
+    };
+    const auto ways = {
+        +[](TForm &f, TBitBtn *) { f.Widget()->close(); }, // the close box
+        +[](TForm &, TBitBtn *b) { QTest::mouseClick(b->Widget(), Qt::LeftButton); },
+        +[](TForm &f, TBitBtn *) { f.Hide(); },
+    };
+    int expected = 0;
+    for (void (*close)(TForm &, TBitBtn *) : ways) {
+        form.Show();
+        QApplication::processEvents();
+        close(form, button);
+        EXPECT_FALSE(form.Widget()->isVisible());
+        EXPECT_EQ(hidden, ++expected);
+    }
+}
+
+TEST(Font, FixedPitchFallsBackToAFixedPitchFace) {
+    TForm form(nullptr);
+    TMemo *memo = TComponent::Create<TMemo>(&form);
+    memo->Font()->SetName("No Such Face");
+    memo->Font()->SetHeight(13);
+    EXPECT_FALSE(QFontInfo(memo->Widget()->font()).fixedPitch());
+    memo->Font()->SetPitch(TFontPitch::fpFixed);
+    EXPECT_EQ(memo->Font()->Pitch(), TFontPitch::fpFixed);
+    EXPECT_TRUE(QFontInfo(memo->Widget()->font()).fixedPitch());
+    memo->Font()->SetName("Liberation Mono");
+    EXPECT_EQ(QFontInfo(memo->Widget()->font()).family().toStdString(), "Liberation Mono");
+    EXPECT_TRUE(QFontInfo(memo->Widget()->font()).fixedPitch());
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+// The Working window as a user meets it: opened with F2 from the real main
+// window of the running program, beside it and without taking its keyboard,
+// then following every "Encode / Decode", edit and Clear All live.
+#include "Working_Unit.h"
+
+#include "Application.h"
+#include "Program.h"
+#include "RSA_Encrypt_Decrypt_Unit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char *const Nothing_Yet = "Press Encode / Decode to see its working here.";
+
+class WorkingTest : public testing::Test {
+public:
+    // The program as it starts: its main window is the application's.
+    static void SetUpTestSuite() {
+        if (Application->MainForm() == nullptr) {
+            Start_Program();
+        }
+    }
+
+    void SetUp() override {
+        main = Form_Main_Encrypt_Decrypt;
+        ASSERT_NE(main, nullptr);
+        main->Show();
+        QApplication::setActiveWindow(main->Widget());
+        main->ClearAll1->Action()->trigger();
+        if (Form_Working != nullptr) {
+            Form_Working->Close();
+        }
+        Focus(main->Edit_Message);
+    }
+
+    static void Focus(TEdit *edit) {
+        QTest::mouseClick(edit->Widget(), Qt::LeftButton);
+        QTest::keyClick(edit->Widget(), Qt::Key_End);
+    }
+    // Clicks into the field, puts the caret at its end and types Keys there
+    // through the application, as a keyboard would.
+    static void Type(TEdit *edit, const char *keys) {
+        Focus(edit);
+        ASSERT_EQ(QApplication::focusWidget(), edit->Widget());
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
+    static void Replace(TEdit *edit, const char *keys) {
+        Focus(edit);
+        QTest::keyClick(edit->Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit->Widget(), keys);
+    }
+    static void Click(TKelZoomBitBtn *button) {
+        ASSERT_TRUE(button->Visible()) << button->Name() << " is hidden";
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    }
+    // F2 pressed wherever the main window's keyboard focus is.
+    void Press_F2() {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : main->Widget(), Qt::Key_F2);
+    }
+    static Lines View() {
+        EXPECT_NE(Form_Working, nullptr);
+        return Form_Working != nullptr ? Form_Working->Memo_Working->Lines() : Lines{};
+    }
+    static Lines Headings() {
+        Lines headings;
+        for (const std::string &line : View()) {
+            if (line.find("coded message: ") != std::string::npos &&
+                line.find(" = ") != std::string::npos) {
+                headings.push_back(line);
+            }
+        }
+        return headings;
+    }
+    static bool Has_Line(const std::string &line) {
+        const Lines lines = View();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    void Encode_And_Decode(const char *message, const char *key_1, const char *key_2) {
+        Type(main->Edit_Message, message);
+        Type(main->Edit_Key_Pair_1, key_1);
+        Click(main->KelZoomBitBtn_Encode_1);
+        Type(main->Edit_Key_Pair_2, key_2);
+        Click(main->KelZoomBitBtn_Encode_2);
+    }
+
+    TForm_Main_Encrypt_Decrypt *main = nullptr;
+};
+
+TEST_F(WorkingTest, F2OpensOneWindowThatLeavesTheKeyboardInTheMainWindow) {
+    Type(main->Edit_Message, "6");
+    Press_F2();
+    ASSERT_NE(Form_Working, nullptr);
+    TForm_Working *const first = Form_Working;
+    EXPECT_EQ(first->Owner(), Application);
+    EXPECT_TRUE(first->Widget()->isVisible());
+    EXPECT_EQ(first->Caption(), "Working");
+    EXPECT_EQ(main->ShowWorking1->Action()->text().toStdString(), "Show &Working");
+    EXPECT_EQ(main->ShowWorking1->ShortCut(), 113);
+
+    auto *memo = static_cast<QPlainTextEdit *>(first->Memo_Working->Widget());
+    EXPECT_EQ(memo->accessibleName().toStdString(), "Working");
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(QFontInfo(memo->font()).fixedPitch());
+    EXPECT_EQ(first->BitBtn_Close->Widget()->accessibleName().toStdString(), "Close");
+    EXPECT_EQ(View(), Lines{Nothing_Yet});
+
+    EXPECT_EQ(QApplication::activeWindow(), main->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), main->Edit_Message->Widget());
+    // Typing goes on in the message field while the view refreshes.
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    Type(main->Edit_Key_Pair_1, "17, 3233");
+    Click(main->KelZoomBitBtn_Encode_1);
+    EXPECT_EQ(Headings(), Lines{"First coded message: 65^17 mod 3233 = 2790"});
+    Type(main->Edit_Key_Pair_2, "2");
+    EXPECT_EQ(QApplication::activeWindow(), main->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), main->Edit_Key_Pair_2->Widget());
+    EXPECT_EQ(main->Edit_Message->Text(), "65");
+    EXPECT_EQ(main->Edit_Key_Pair_2->Text(), "2");
+
+    // Chosen again: the same window, in front, and the keyboard stays.
+    Press_F2();
+    main->ShowWorking1->Action()->trigger();
+    EXPECT_EQ(Form_Working, first);
+    int windows = 0;
+    for (int i = 0; i < Application->ComponentCount(); ++i) {
+        windows += dynamic_cast<TForm_Working *>(Application->Components(i)) != nullptr;
+    }
+    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(QApplication::focusWidget(), main->Edit_Key_Pair_2->Widget());
+}
+
+TEST_F(WorkingTest, ShowsTheStepsOfEachEncodeAndDecodeAndEmptiesWithTheMessage) {
+    Press_F2();
+    Encode_And_Decode("65", "17, 3233", "2753, 3233");
+    const Lines view = View();
+    const Lines first_row = {
+        "First coded message: 65^17 mod 3233 = 2790",
+        "The exponent 17 is 10001 in binary: one row per bit, lowest first.",
+        " k  bit  65^(2^k) mod 3233  result",
+        " 0    1                 65      65",
+        " 1    0                992      65",
+        " 2    0               1232      65",
+        " 3    0               1547      65",
+        " 4    1                789    2790",
+        "",
+    };
+    ASSERT_GE(view.size(), first_row.size());
+    EXPECT_EQ(Lines(view.begin(), view.begin() + first_row.size()), first_row);
+    EXPECT_EQ(view[first_row.size()], "Second coded message: 2790^2753 mod 3233 = 65");
+    // 2753 is 101011000001 in binary: twelve rows, the last ending at 65.
+    EXPECT_EQ(view.size(), first_row.size() + 3 + 12);
+    EXPECT_EQ(view.back().substr(view.back().size() - 4), "  65");
+
+    Type(main->Edit_Message, "1");
+    EXPECT_EQ(main->Edit_Message_1->Text(), "");
+    EXPECT_EQ(View(), Lines{Nothing_Yet});
+}
+
+TEST_F(WorkingTest, SaysWhereTheTransformReadSomethingElseOrRefused) {
+    Press_F2();
+    const struct {
+        const char *message, *key_1, *key_2;
+        Lines expected; // in this order, among the view's lines
+    } cases[] = {
+        {"123456789012",
+         "17, 3233",
+         "2753, 3233",
+         {"First coded message: 123456789012^17 mod 3233 = -1",
+          "The message is not below the modulus 3233, so it cannot come back unchanged.",
+          "Refused: the message 123456789012 is above 2147483647, the largest operand.",
+          "Second coded message: 1^2753 mod 3233 = 1",
+          "The first coded message -1 is read as 1: only its digits count."}},
+        {"5000",
+         "17, 3233",
+         "2753, 3233",
+         {"First coded message: 5000^17 mod 3233 = 139",
+          "The message is not below the modulus 3233, so it cannot come back unchanged.",
+          "Second coded message: 139^2753 mod 3233 = 1767"}},
+        {"65",
+         "18446744073709551633, 3233",
+         "2147483648, 4294967296",
+         {"First coded message: 65^17 mod 3233 = 2790",
+          "The exponent's digits 18446744073709551633 pass 64 bits and wrap: the value used is "
+          "17.",
+          "Second coded message: 2790^2147483648 mod 4294967296 = -1",
+          "Refused: the exponent 2147483648 is above 2147483647, the largest operand.",
+          "Refused: the modulus 4294967296 is above 2147483647, the largest operand."}},
+    };
+    for (const auto &c : cases) {
+        main->ClearAll1->Action()->trigger();
+        Encode_And_Decode(c.message, c.key_1, c.key_2);
+        const Lines view = View();
+        auto at = view.begin();
+        for (const std::string &line : c.expected) {
+            at = std::find(at, view.end(), line);
+            EXPECT_NE(at, view.end()) << "missing or out of order: " << line;
+        }
+        if (c.expected.front().find("= -1") != std::string::npos) {
+            EXPECT_FALSE(Has_Line(" k  bit  123456789012^(2^k) mod 3233  result"))
+                << "a refused row shows no table";
+        }
+    }
+}
+
+// The second coded message was computed with the second key pair as it was at
+// its click; a later edit of that key pair leaves it, and its working, as it was.
+TEST_F(WorkingTest, TheSecondRowKeepsTheKeyPairOfItsClick) {
+    Press_F2();
+    Encode_And_Decode("65", "17, 3233", "2753, 3233");
+    const Lines both = {"First coded message: 65^17 mod 3233 = 2790",
+                        "Second coded message: 2790^2753 mod 3233 = 65"};
+    ASSERT_EQ(Headings(), both);
+
+    Replace(main->Edit_Key_Pair_2, "7, 3233");
+    EXPECT_EQ(main->Edit_Message_2->Text(), "65");
+    EXPECT_EQ(Headings(), both);
+    Click(main->KelZoomBitBtn_Encode_1);
+    EXPECT_EQ(Headings(), both);
+
+    // Emptied, the key pair hides the second coded message; typed again, the
+    // same coded message shows with the working it had.
+    Replace(main->Edit_Key_Pair_2, "");
+    QTest::keyClick(main->Edit_Key_Pair_2->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(main->Edit_Key_Pair_2->Text(), "");
+    EXPECT_EQ(Headings(), Lines{both[0]});
+    Type(main->Edit_Key_Pair_2, "9, 3233");
+    EXPECT_EQ(Headings(), both);
+
+    Click(main->KelZoomBitBtn_Encode_2);
+    EXPECT_EQ(Headings(), (Lines{both[0], "Second coded message: 2790^9 mod 3233 = 2443"}));
+    main->ClearAll1->Action()->trigger();
+    EXPECT_EQ(View(), Lines{Nothing_Yet});
+}
+
+TEST_F(WorkingTest, ClosedItCostsTheMainWindowNothingAndReopensUpToDate) {
+    Press_F2();
+    ASSERT_NE(Form_Working, nullptr);
+    EXPECT_TRUE(static_cast<bool>(main->OnCodedMessagesChange));
+    QTest::mouseClick(Form_Working->BitBtn_Close->Widget(), Qt::LeftButton);
+    EXPECT_FALSE(Form_Working->Widget()->isVisible());
+    EXPECT_FALSE(static_cast<bool>(main->OnCodedMessagesChange)) << "the closed view still follows";
+
+    QApplication::setActiveWindow(main->Widget());
+    Encode_And_Decode("65", "17, 3233", "2753, 3233");
+    Press_F2();
+    EXPECT_TRUE(Form_Working->Widget()->isVisible());
+    EXPECT_EQ(Headings(), (Lines{"First coded message: 65^17 mod 3233 = 2790",
+                                 "Second coded message: 2790^2753 mod 3233 = 65"}));
+
+    // Reopened after the second key pair changed, it cannot know the key pair
+    // of the click, and says so rather than show another computation.
+    QTest::mouseClick(Form_Working->BitBtn_Close->Widget(), Qt::LeftButton);
+    QApplication::setActiveWindow(main->Widget());
+    Replace(main->Edit_Key_Pair_2, "7, 3233");
+    Press_F2();
+    EXPECT_EQ(Headings(), Lines{"First coded message: 65^17 mod 3233 = 2790"});
+    EXPECT_TRUE(Has_Line("Second coded message: 65"));
+}
+
+TEST_F(WorkingTest, ResizesWithItsControls) {
+    Press_F2();
+    ASSERT_NE(Form_Working, nullptr);
+    QWidget *window = Form_Working->Widget();
+    const int memo_width = Form_Working->Memo_Working->Width();
+    const int close_left = Form_Working->BitBtn_Close->Left();
+    window->resize(window->width() + 120, window->height() + 60);
+    QApplication::processEvents();
+    EXPECT_EQ(Form_Working->Memo_Working->Width(), memo_width + 120);
+    EXPECT_EQ(Form_Working->BitBtn_Close->Left(), close_left + 120);
+    EXPECT_EQ(Form_Working->BitBtn_Close->Top() + Form_Working->BitBtn_Close->Height() + 8,
+              Form_Working->ClientHeight());
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "Working_Text.h"
+
+#include "Power_Steps.h"
+#include "StandardUnit.h"
+#include "Text_Rules.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Working_Text {
+
+namespace {
+
+using StandardUnit::Power_Operand;
+using Text_Rules::Number_Text;
+
+// The digits of Text as written, without leading zeros ("0" for none), which
+// is the number the user reads there.
+std::string Digits_Seen(std::string_view Text) {
+    std::string digits;
+    for (const char c : Text) {
+        if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) {
+            digits += c;
+        }
+    }
+    return digits.empty() ? "0" : digits;
+}
+
+// The key pair's text before and after its first comma.
+std::pair<std::string_view, std::string_view> Key_Texts(std::string_view Key_Pair) {
+    const std::size_t comma = Key_Pair.find(',');
+    if (comma == std::string_view::npos) {
+        return {Key_Pair, {}};
+    }
+    return {Key_Pair.substr(0, comma), Key_Pair.substr(comma + 1)};
+}
+
+// A line naming the value used when Text's digits passed the 64-bit range.
+void Add_Wrap_Line(std::vector<std::string> &Lines, const char *Name, std::string_view Text,
+                   std::int64_t Value) {
+    const std::string seen = Digits_Seen(Text);
+    if (seen != Number_Text(Value)) {
+        Lines.push_back(std::string("The ") + Name + "'s digits " + seen +
+                        " pass 64 bits and wrap: the value used is " + Number_Text(Value) + ".");
+    }
+}
+
+std::string Binary(std::int64_t Value) {
+    auto magnitude = static_cast<std::uint64_t>(Value < 0 ? 0 - static_cast<std::uint64_t>(Value)
+                                                          : static_cast<std::uint64_t>(Value));
+    std::string bits;
+    do {
+        bits.insert(bits.begin(), static_cast<char>('0' + (magnitude & 1U)));
+        magnitude /= 2;
+    } while (magnitude > 0);
+    return bits;
+}
+
+std::string Right(const std::string &Text, std::size_t Width) {
+    return std::string(Width > Text.size() ? Width - Text.size() : 0, ' ') + Text;
+}
+
+const char *Operand_Name(Power_Operand Operand) {
+    switch (Operand) {
+    case Power_Operand::Base:
+        return "message";
+    case Power_Operand::Exponent:
+        return "exponent";
+    default:
+        return "modulus";
+    }
+}
+
+// The steps as a table: the bit's place k, the bit, the running square and
+// the running result, numbers right-aligned under their headings.
+void Add_Table(std::vector<std::string> &Lines, const StandardUnit::Power_Working &Working,
+               std::int64_t Message, std::int64_t Exponent, std::int64_t Modulus) {
+    if (Working.Steps.empty()) {
+        Lines.push_back("The exponent " + Number_Text(Exponent) + " has no bits: the result is 1.");
+        return;
+    }
+    Lines.push_back("The exponent " + Number_Text(Exponent) + " is " + Binary(Exponent) +
+                    " in binary: one row per bit, lowest first.");
+    const std::string square_title = Number_Text(Message) + "^(2^k) mod " + Number_Text(Modulus);
+    const std::string result_title = "result";
+    std::size_t k_width = 2, square_width = square_title.size(), result_width = result_title.size();
+    for (const StandardUnit::Power_Step &step : Working.Steps) {
+        k_width = std::max(k_width, Number_Text(step.Position).size());
+        square_width = std::max(square_width, Number_Text(step.Square).size());
+        result_width = std::max(result_width, Number_Text(step.Result).size());
+    }
+    const std::string gap = "  ";
+    Lines.push_back(Right("k", k_width) + gap + "bit" + gap + Right(square_title, square_width) +
+                    gap + Right(result_title, result_width));
+    for (const StandardUnit::Power_Step &step : Working.Steps) {
+        Lines.push_back(Right(Number_Text(step.Position), k_width) + gap +
+                        Right(Number_Text(step.Bit), 3) + gap +
+                        Right(Number_Text(step.Square), square_width) + gap +
+                        Right(Number_Text(step.Result), result_width));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> Row_Lines(bool Second, const Coded_Row &Row) {
+    const std::string title = Second ? "Second coded message: " : "First coded message: ";
+    const std::int64_t message = Text_Rules::Read_Number(Row.Message);
+    const Text_Rules::Key_Numbers key = Text_Rules::Split_Key_Pair(Row.Key_Pair);
+    const StandardUnit::Power_Working working =
+        StandardUnit::Power_Steps(message, key.Exponent, key.Modulus);
+
+    // The transform computes only with a positive exponent and modulus; texts
+    // that do not give the coded message are not what it was computed from.
+    if (key.Exponent <= 0 || key.Modulus <= 0 || Number_Text(working.Result) != Row.Coded) {
+        return {title + Row.Coded,
+                "Its key pair was changed after it was computed. Press Encode / Decode to see its "
+                "working here."};
+    }
+
+    std::vector<std::string> lines = {title + Number_Text(message) + "^" +
+                                      Number_Text(key.Exponent) + " mod " +
+                                      Number_Text(key.Modulus) + " = " + Row.Coded};
+    if (Row.Message.find_first_not_of("0123456789") != std::string::npos) {
+        lines.push_back(std::string(Second ? "The first coded message " : "The message ") +
+                        Row.Message + " is read as " + Number_Text(message) +
+                        ": only its digits count.");
+    }
+    Add_Wrap_Line(lines, "message", Row.Message, message);
+    const auto [exponent_text, modulus_text] = Key_Texts(Row.Key_Pair);
+    Add_Wrap_Line(lines, "exponent", exponent_text, key.Exponent);
+    Add_Wrap_Line(lines, "modulus", modulus_text, key.Modulus);
+    if (message >= key.Modulus) {
+        lines.push_back("The message is not below the modulus " + Number_Text(key.Modulus) +
+                        ", so it cannot come back unchanged.");
+    }
+
+    if (!working.Refused()) {
+        Add_Table(lines, working, message, key.Exponent, key.Modulus);
+        return lines;
+    }
+    const std::int64_t values[] = {message, key.Exponent, key.Modulus};
+    for (const Power_Operand operand : working.Above_Bound) {
+        lines.push_back(std::string("Refused: the ") + Operand_Name(operand) + " " +
+                        Number_Text(values[static_cast<int>(operand)]) + " is above " +
+                        Number_Text(StandardUnit::Max_Operand) + ", the largest operand.");
+    }
+    return lines;
+}
+
+std::vector<std::string> Lines(const std::optional<Coded_Row> &First,
+                               const std::optional<Coded_Row> &Second) {
+    if (!First && !Second) {
+        return {No_Coded_Message};
+    }
+    std::vector<std::string> lines;
+    if (First) {
+        lines = Row_Lines(false, *First);
+    }
+    if (Second) {
+        if (!lines.empty()) {
+            lines.emplace_back();
+        }
+        const std::vector<std::string> second = Row_Lines(true, *Second);
+        lines.insert(lines.end(), second.begin(), second.end());
+    }
+    return lines;
+}
+
+} // namespace Working_Text
