@@ -38,6 +38,7 @@ public:
     TMenuItem *Help1 = nullptr;
     TMenuItem *About1 = nullptr;
     TMenuItem *ClearAll1 = nullptr;
+    TMenuItem *MakeKeySet1 = nullptr;
 
     void FormCreate(TObject *Sender);
     void Update_All(TObject *Sender);
@@ -54,6 +55,7 @@ public:
     void Exit1Click(TObject *Sender);
     void ClearAll1Click(TObject *Sender);
     void About1Click(TObject *Sender);
+    void MakeKeySet1Click(TObject *Sender);
 
     // The handler gate, for checks from outside; only the window changes it.
     bool HandlersEnabled() const { return Handlers_Enabled; }

@@ -48,6 +48,12 @@ protected:
 
     // Enter that the focused control leaves alone presses the default button.
     void keyPressEvent(QKeyEvent *event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+            form_->CloseOnEscape()) {
+            event->accept();
+            close();
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         QPushButton *button = enter ? DefaultButton() : nullptr;
         if (button == nullptr) {
@@ -153,6 +159,9 @@ void TForm::Show() {
             Window()->move(frame.topLeft());
         }
     }
+    if (position_ == TPosition::poMainFormCenter) {
+        CentreOverMainForm();
+    }
     Window()->show();
     Window()->raise();
     Window()->activateWindow();
@@ -162,6 +171,20 @@ void TForm::Show() {
     } else if (Window()->focusWidget() == nullptr) {
         FocusFirstTabStop();
     }
+}
+
+void TForm::CentreOverMainForm() {
+    const QWidget *over = QApplication::activeWindow();
+    if (Application != nullptr && Application->MainForm() != nullptr) {
+        over = Application->MainForm()->Widget();
+    }
+    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (over != nullptr && over != Window() && over->isVisible()) {
+        area = over->frameGeometry();
+    }
+    QRect frame = Window()->frameGeometry();
+    frame.moveCenter(area.center());
+    Window()->move(frame.topLeft());
 }
 
 void TForm::FocusFirstTabStop() {

@@ -1,8 +1,9 @@
 // Top-level window. Controls owned by a form live in its client area; a menu
-// bar, when the form has one, sits above that area. Escape never closes a
-// form; Enter that the focused control leaves alone presses its default
-// button. A form shown again keeps its place and the control that had the
-// focus; a modal showing hands the keyboard back to the window that had it.
+// bar, when the form has one, sits above that area. Escape closes only a form
+// that asks for it (CloseOnEscape); Enter that the focused control leaves
+// alone presses its default button. A form shown again keeps its place and
+// the control that had the focus; a modal showing hands the keyboard back to
+// the window that had it.
 // Closing the application's main form ends the message loop.
 #pragma once
 
@@ -16,7 +17,9 @@ class TMainMenu;
 class FormWidget;
 
 enum class TBorderStyle { bsSingle, bsDialog };
-enum class TPosition { poDesigned, poScreenCenter };
+// poMainFormCenter centres the form over the application's main window (or,
+// where there is none, the active window) at every showing.
+enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
@@ -39,6 +42,10 @@ public:
     void SetIcon(const std::string &ResName);
     // Puts the menu's items on the form's menu bar.
     void SetMenu(TMainMenu *Menu);
+    // Escape that the focused control leaves alone closes the form, as its
+    // close box would.
+    bool CloseOnEscape() const { return closeOnEscape_; }
+    void SetCloseOnEscape(bool Value) { closeOnEscape_ = Value; }
 
     void Show();
     void Hide();
@@ -66,10 +73,12 @@ private:
     // The first showing starts at the first control in the tab order.
     void FocusFirstTabStop();
     FormWidget *Window() const;
+    void CentreOverMainForm();
 
     QWidget *client_ = nullptr;
     TPosition position_ = TPosition::poDesigned;
     bool placed_ = false;
     TModalResult modalResult_ = mrNone;
     QEventLoop *modalLoop_ = nullptr;
+    bool closeOnEscape_ = false;
 };
