@@ -93,12 +93,12 @@ const Control_Row Controls[] = {
      &Self::BitBtn_Copy_PrivateClick, "Copy Private Pair"},
     {&Self::Label_Working, "Label_Working", 8, 328, 180, 24, "Working:", &Text_Font, "", -1, false,
      nullptr, nullptr},
-    {&Self::Memo_Working, "Memo_Working", 8, 352, 664, 200, "", &Working_Font,
+    {&Self::Memo_Working, "Memo_Working", 8, 352, 664, 150, "", &Working_Font,
      "How the key set is worked out, step by step", 11, true, nullptr, "Working"},
-    {&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 392, 562, 140, 30, "Use Key Set", &Text_Font,
+    {&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 392, 512, 140, 30, "Use Key Set", &Text_Font,
      "Put the public pair into the first key-pair field and the private pair into the second", 12,
      false, nullptr, "Use Key Set"},
-    {&Self::BitBtn_Close, "BitBtn_Close", 540, 562, 132, 30, "Close", &Text_Font,
+    {&Self::BitBtn_Close, "BitBtn_Close", 540, 512, 132, 30, "Close", &Text_Font,
      "Close this window", 13, false, &Self::BitBtn_CloseClick, "Close"},
 };
 
@@ -166,7 +166,7 @@ void TForm_Key_Set::Load_Layout() {
     SetName("Form_Key_Set");
     SetCaption("Make a Key Set");
     SetBorderStyle(TBorderStyle::bsDialog);
-    SetClientSize(680, 600);
+    SetClientSize(680, 550);
     SetPosition(TPosition::poMainFormCenter);
     SetCloseOnEscape(true);
     Apply_Font(this, Window_Font);

@@ -178,12 +178,25 @@ void TForm::CentreOverMainForm() {
     if (Application != nullptr && Application->MainForm() != nullptr) {
         over = Application->MainForm()->Widget();
     }
-    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame = Window()->frameGeometry();
+    QRect area = screen;
     if (over != nullptr && over != Window() && over->isVisible()) {
         area = over->frameGeometry();
+        // Before its first showing a window has no frame yet; it will get
+        // one like the other window's.
+        if (frame == Window()->geometry()) {
+            const QRect inner = over->geometry();
+            frame.adjust(area.left() - inner.left(), area.top() - inner.top(),
+                         area.right() - inner.right(), area.bottom() - inner.bottom());
+        }
     }
-    QRect frame = Window()->frameGeometry();
     frame.moveCenter(area.center());
+    // The whole window stays on the screen where it fits.
+    frame.moveLeft(
+        std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));
+    frame.moveTop(
+        std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height() + 1)));
     Window()->move(frame.topLeft());
 }
 
