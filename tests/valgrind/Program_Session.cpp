@@ -1,9 +1,10 @@
 // The program's whole life as its entry point runs it: the same start-up
 // steps, then a short session played from key presses and clicks once the
 // main window shows (a message and two key pairs typed, both rows encoded,
-// About opened and closed, a key set made from random primes and used), and the exit through the
-// menu's shortcut, with the windows destroyed and the application ended as after a real run. Exits
-// 0 when the session went as expected; tests/valgrind/run.sh runs it under valgrind's memcheck.
+// About opened and closed, a key set made from random primes and used), and
+// the exit through the menu's shortcut, with the windows destroyed and the
+// application ended as after a real run. Exits 0 when the session went as
+// expected; tests/valgrind/run.sh runs it under valgrind's memcheck.
 #include "Application.h"
 #include "Form.h"
 #include "Key_Set_Unit.h"
