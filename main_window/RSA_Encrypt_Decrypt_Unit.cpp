@@ -1,6 +1,7 @@
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
 #include "Application.h"
+#include "Key_Set_Unit.h"
 #include "RSA_Encrypt_AboutUnit.h"
 #include "Text_Rules.h"
 #include "Working_Unit.h"
@@ -136,6 +137,8 @@ const Menu_Row Menu_Items[] = {
     {&Self::Exit1, &Self::File1, "Exit1", "E&xit", scAlt | 115, &Self::Exit1Click},
     {&Self::Options1, nullptr, "Options1", "&Options", 0, nullptr},
     {&Self::ClearAll1, &Self::Options1, "ClearAll1", "&Clear All", 0, &Self::ClearAll1Click},
+    {&Self::MakeKeySet1, &Self::Options1, "MakeKeySet1", "&Make Key Set...", scCtrl | 'K',
+     &Self::MakeKeySet1Click},
     {&Self::Help1, nullptr, "Help1", "&Help", 0, nullptr},
     {&Self::ShowWorking1, &Self::Help1, "ShowWorking1", "Show &Working", 113,
      &Self::ShowWorking1Click},
@@ -395,5 +398,20 @@ void TForm_Main_Encrypt_Decrypt::About1Click(TObject *Sender) {
     }
     if (Form_About != nullptr) {
         Form_About->ShowModal();
+    }
+}
+
+void TForm_Main_Encrypt_Decrypt::MakeKeySet1Click(TObject *Sender) {
+    (void)Sender;
+    // Built when first chosen, so that it costs the start-up nothing, and
+    // owned by the application; "Use Key Set" hands its pairs to the key-pair
+    // fields, whose own handlers then filter them and empty the coded
+    // messages.
+    if (Form_Key_Set == nullptr && Application != nullptr && Application->MainForm() == this) {
+        Application->CreateForm(Form_Key_Set);
+    }
+    if (Form_Key_Set != nullptr && Form_Key_Set->ShowModal() == mrOk) {
+        Edit_Key_Pair_1->SetText(Form_Key_Set->Public_Pair());
+        Edit_Key_Pair_2->SetText(Form_Key_Set->Private_Pair());
     }
 }

@@ -39,6 +39,7 @@ public:
     TMenuItem *ShowWorking1 = nullptr;
     TMenuItem *About1 = nullptr;
     TMenuItem *ClearAll1 = nullptr;
+    TMenuItem *MakeKeySet1 = nullptr;
 
     void FormCreate(TObject *Sender);
     void Update_All(TObject *Sender);
@@ -56,6 +57,7 @@ public:
     void ClearAll1Click(TObject *Sender);
     void ShowWorking1Click(TObject *Sender);
     void About1Click(TObject *Sender);
+    void MakeKeySet1Click(TObject *Sender);
 
     // Run after a coded message was written or emptied, or shown or hidden,
     // with the coded-message field written (or the second key pair) as

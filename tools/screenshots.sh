@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Photographs the main window in its fourth view, the Working window beside it
-# and the About window on a virtual X server, into docs/. The screen is wide
-# enough for the Working window to open to the right of the main window. Needs the program built (./build.sh test) and
+# Photographs the main window in its fourth view, the Working window beside it,
+# the About window and the key-set window with the first sample set on a
+# virtual X server, into docs/. The screen is wide enough for the Working
+# window to open to the right of the main window. Needs the program built
+# (./build.sh test) and
 # ImageMagick's import (Debian package imagemagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,6 +50,18 @@ sleep 0.3
 import -window "$about" docs/about_window.png
 xdotool key --delay 50 Tab Return
 xdotool windowfocus --sync "$main"
+
+xdotool key ctrl+k
+key_set=$(window_titled "Make a Key Set")
+xdotool type --delay 20 "15859"
+xdotool key Tab
+xdotool type --delay 20 "30707"
+xdotool key Tab
+xdotool type --delay 20 "7"
+sleep 0.3
+import -window "$key_set" docs/key_set_window.png
+xdotool key Escape
+xdotool windowfocus --sync "$main"
 xdotool key alt+F4
 wait "$pid"
-echo "written: docs/main_window.png docs/working_window.png docs/about_window.png"
+echo "written: docs/main_window.png docs/working_window.png docs/about_window.png docs/key_set_window.png"

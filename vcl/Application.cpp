@@ -54,9 +54,10 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr) {
     qt_ = std::make_unique<GuardedApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
-    // The layouts name the classic faces; Liberation Sans has their metrics.
+    // The layouts name the classic faces; Liberation Sans and Mono have their metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     Application = this;
 }
 

@@ -159,6 +159,13 @@ void TEdit::SetReadOnly(bool Value) {
     LineEdit()->setReadOnly(Value);
 }
 
+std::string TEdit::TextHint() const {
+    return ToBytes(LineEdit()->placeholderText());
+}
+void TEdit::SetTextHint(const std::string &Value) {
+    LineEdit()->setPlaceholderText(FromBytes(Value));
+}
+
 void TEdit::ContentsChanged() {
     if (programCalls_ == 0) {
         Dispatch(OnChange, this);

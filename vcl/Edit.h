@@ -35,6 +35,9 @@ public:
 
     bool ReadOnly() const;
     void SetReadOnly(bool Value);
+    // Grey text shown in place of an empty field's contents; never its Text.
+    std::string TextHint() const;
+    void SetTextHint(const std::string &Value);
 
     TNotifyEvent OnChange;
 

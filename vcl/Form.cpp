@@ -77,6 +77,12 @@ protected:
 
     // Enter that the focused control leaves alone presses the default button.
     void keyPressEvent(QKeyEvent *event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+            form_->CloseOnEscape()) {
+            event->accept();
+            close();
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         QPushButton *button = enter ? DefaultButton() : nullptr;
         if (button == nullptr) {
@@ -266,6 +272,9 @@ void TForm::Show() {
     if (first) {
         PlaceFirst();
     }
+    if (position_ == TPosition::poMainFormCenter) {
+        CentreOverMainForm();
+    }
     Window()->show();
     Window()->raise();
     Window()->activateWindow();
@@ -306,6 +315,33 @@ TRect TForm::WorkAreaRect() const {
     }
     const QRect area = screen->availableGeometry();
     return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+void TForm::CentreOverMainForm() {
+    const QWidget *over = QApplication::activeWindow();
+    if (Application != nullptr && Application->MainForm() != nullptr) {
+        over = Application->MainForm()->Widget();
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame = Window()->frameGeometry();
+    QRect area = screen;
+    if (over != nullptr && over != Window() && over->isVisible()) {
+        area = over->frameGeometry();
+        // Before its first showing a window has no frame yet; it will get
+        // one like the other window's.
+        if (frame == Window()->geometry()) {
+            const QRect inner = over->geometry();
+            frame.adjust(area.left() - inner.left(), area.top() - inner.top(),
+                         area.right() - inner.right(), area.bottom() - inner.bottom());
+        }
+    }
+    frame.moveCenter(area.center());
+    // The whole window stays on the screen where it fits.
+    frame.moveLeft(
+        std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));
+    frame.moveTop(
+        std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height() + 1)));
+    Window()->move(frame.topLeft());
 }
 
 void TForm::FocusFirstTabStop() {

@@ -1,11 +1,11 @@
 // Top-level window. Controls owned by a form live in its client area; a menu
-// bar, when the form has one, sits above that area. Escape never closes a
-// form; Enter that the focused control leaves alone presses its default
-// button. A form shown again keeps its place and the control that had the
-// focus; a modal showing hands the keyboard back to the window that had it.
-// Closing the application's main form ends the message loop. A sizeable form
-// can be resized by the user; a form shown without activating leaves the
-// keyboard with the window that has it.
+// bar, when the form has one, sits above that area. Escape closes only a form
+// that asks for it (CloseOnEscape); Enter that the focused control leaves
+// alone presses its default button. A form shown again keeps its place and
+// the control that had the focus; a modal showing hands the keyboard back to
+// the window that had it. Closing the application's main form ends the
+// message loop. A sizeable form can be resized by the user; a form shown
+// without activating leaves the keyboard with the window that has it.
 #pragma once
 
 #include "Bitmap.h"
@@ -19,7 +19,9 @@ class TMainMenu;
 class FormWidget;
 
 enum class TBorderStyle { bsSingle, bsDialog, bsSizeable };
-enum class TPosition { poDesigned, poScreenCenter };
+// poMainFormCenter centres the form over the application's main window (or,
+// where there is none, the active window) at every showing.
+enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
@@ -43,6 +45,10 @@ public:
     void SetIcon(const std::string &ResName);
     // Puts the menu's items on the form's menu bar.
     void SetMenu(TMainMenu *Menu);
+    // Escape that the focused control leaves alone closes the form, as its
+    // close box would.
+    bool CloseOnEscape() const { return closeOnEscape_; }
+    void SetCloseOnEscape(bool Value) { closeOnEscape_ = Value; }
 
     void Show();
     // Shows the form and brings it to the front, but the window that has the
@@ -86,6 +92,7 @@ private:
     // Sizes and places the window before its first showing.
     void PlaceFirst();
     FormWidget *Window() const;
+    void CentreOverMainForm();
 
     QWidget *client_ = nullptr;
     TPosition position_ = TPosition::poDesigned;
@@ -93,4 +100,5 @@ private:
     bool sizeable_ = false;
     TModalResult modalResult_ = mrNone;
     QEventLoop *modalLoop_ = nullptr;
+    bool closeOnEscape_ = false;
 };

@@ -1,12 +1,13 @@
 // The program's whole life as its entry point runs it: the same start-up
 // steps, then a short session played from key presses and clicks once the
 // main window shows (a message and two key pairs typed, both rows encoded,
-// About opened and closed), and the exit through the menu's shortcut, with
-// the windows destroyed and the application ended as after a real run.
-// Exits 0 when the session went as expected; tests/valgrind/run.sh runs it
-// under valgrind's memcheck.
+// About opened and closed, a key set made from random primes and used), and
+// the exit through the menu's shortcut, with the windows destroyed and the
+// application ended as after a real run. Exits 0 when the session went as
+// expected; tests/valgrind/run.sh runs it under valgrind's memcheck.
 #include "Application.h"
 #include "Form.h"
+#include "Key_Set_Unit.h"
 #include "Program.h"
 #include "RSA_Encrypt_AboutUnit.h"
 #include "RSA_Encrypt_Decrypt_Unit.h"
@@ -48,6 +49,12 @@ void Close_About() {
     Form_About->Close();
 }
 
+// Makes a key set from random primes and uses it, inside its modal showing.
+void Use_Random_Key_Set() {
+    Click(Form_Key_Set->BitBtn_Random_Primes);
+    Click(Form_Key_Set->BitBtn_Use_Key_Set);
+}
+
 void Play() {
     TForm_Main_Encrypt_Decrypt *main = Form_Main_Encrypt_Decrypt;
     QWidget *window = main->Widget();
@@ -67,6 +74,17 @@ void Play() {
     QTest::keyClick(window, Qt::Key_F1);
     Expect(about_seen, "F1 did not show the About window");
     Expect(!Form_About->Widget()->isVisible(), "the About window stayed open");
+
+    QApplication::setActiveWindow(window);
+    QTimer::singleShot(0, Use_Random_Key_Set);
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    Expect(Form_Key_Set != nullptr && !Form_Key_Set->Widget()->isVisible(),
+           "Ctrl+K did not show and close the key-set window");
+    Expect(!main->Edit_Key_Pair_1->Text().empty(), "Use Key Set left the first key pair empty");
+    Click(main->KelZoomBitBtn_Encode_1);
+    Click(main->KelZoomBitBtn_Encode_2);
+    Expect(main->Edit_Message_2->Text() == "65",
+           "with the key set made, the message came back as " + main->Edit_Message_2->Text());
 
     // With no window manager nothing gives the main window back the focus.
     QApplication::setActiveWindow(window);

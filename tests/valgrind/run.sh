@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program under valgrind's memcheck on Qt's offscreen platform: its
-# whole life (start-up, a short session, About shown and closed, exit), then a
-# shorter model-based session of the main window. Fails on any memory error
-# and on any block definitely lost.
+# whole life (start-up, a short session, About shown and closed, a key set
+# made and used, exit), then a shorter model-based session of the main
+# window. Fails on any memory error and on any block definitely lost.
 #   tests/valgrind/run.sh [build-folder]      default: build-valgrind
 # Only noise of Qt and the system libraries may be suppressed, in qt.supp,
 # never a frame of the program's own code.

@@ -1,0 +1,195 @@
+// Miller-Rabin with fixed bases is exact below known bounds: the bases 2, 3,
+// 5, 7 and 11 below 2,152,302,898,747 (every ten-digit input), the first
+// twelve primes as bases for every 64-bit value. Products of two residues are
+// taken in 128 bits, so no step can wrap.
+#include "Key_Set.h"
+
+#include <array>
+
+namespace Key_Set {
+
+namespace {
+
+using Wide = unsigned __int128;
+
+std::uint64_t Multiply_Mod(std::uint64_t A, std::uint64_t B, std::uint64_t Modulus) {
+    // Below 2^32 the product of two residues fits in 64 bits, which is faster.
+    if (Modulus <= 0xFFFFFFFFU) {
+        return A * B % Modulus;
+    }
+    return static_cast<std::uint64_t>(static_cast<Wide>(A) * B % Modulus);
+}
+
+std::uint64_t Power_Mod(std::uint64_t Base, std::uint64_t Exponent, std::uint64_t Modulus) {
+    std::uint64_t result = 1 % Modulus;
+    Base %= Modulus;
+    for (; Exponent > 0; Exponent /= 2) {
+        if (Exponent % 2 == 1) {
+            result = Multiply_Mod(result, Base, Modulus);
+        }
+        Base = Multiply_Mod(Base, Base, Modulus);
+    }
+    return result;
+}
+
+// Whether Value (odd, above every base) passes the strong probable-prime
+// test to Base.
+bool Strong_Probable_Prime(std::uint64_t Value, std::uint64_t Base) {
+    std::uint64_t odd = Value - 1;
+    int twos = 0;
+    while (odd % 2 == 0) {
+        odd /= 2;
+        ++twos;
+    }
+    std::uint64_t x = Power_Mod(Base, odd, Value);
+    if (x == 1 || x == Value - 1) {
+        return true;
+    }
+    for (int i = 1; i < twos; ++i) {
+        x = Multiply_Mod(x, x, Value);
+        if (x == Value - 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr std::array<std::uint64_t, 12> Bases = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+// Below this bound the first five bases decide exactly.
+constexpr std::uint64_t Five_Bases_Bound = 2152302898747ULL;
+
+} // namespace
+
+bool Is_Prime(std::uint64_t Value) {
+    if (Value < 2) {
+        return false;
+    }
+    for (const std::uint64_t base : Bases) {
+        if (Value % base == 0) {
+            return Value == base;
+        }
+    }
+    const std::size_t count = Value < Five_Bases_Bound ? 5 : Bases.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!Strong_Probable_Prime(Value, Bases[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::uint64_t Gcd(std::uint64_t A, std::uint64_t B) {
+    while (B != 0) {
+        A = std::exchange(B, A % B);
+    }
+    return A;
+}
+
+Inverse_Working Modular_Inverse(std::uint64_t Value, std::uint64_t Modulus) {
+    Inverse_Working working;
+    if (Value == 0 || Value >= Modulus || Modulus > (std::uint64_t{1} << 62)) {
+        return working;
+    }
+    // Every coefficient lies within Modulus of zero, so it fits in 64 bits.
+    working.Steps.push_back({0, Modulus, 0});
+    working.Steps.push_back({0, Value, 1});
+    while (working.Steps.back().Remainder > 1) {
+        const Euclid_Step &before = working.Steps[working.Steps.size() - 2];
+        const Euclid_Step &last = working.Steps.back();
+        const std::uint64_t quotient = before.Remainder / last.Remainder;
+        const std::uint64_t remainder = before.Remainder % last.Remainder;
+        const std::int64_t coefficient =
+            before.Coefficient - static_cast<std::int64_t>(quotient) * last.Coefficient;
+        working.Steps.push_back({quotient, remainder, coefficient});
+    }
+    const Euclid_Step &last = working.Steps.back();
+    if (last.Remainder == 1) {
+        const std::int64_t modulus = static_cast<std::int64_t>(Modulus);
+        working.Inverse = static_cast<std::uint64_t>(
+            last.Coefficient < 0 ? last.Coefficient + modulus : last.Coefficient);
+    }
+    return working;
+}
+
+std::optional<std::uint64_t> Smallest_Exponent(std::uint64_t Phi) {
+    for (std::uint64_t e = 3; e < Phi; ++e) {
+        if (Gcd(e, Phi) == 1) {
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
+Key_Set_Result Make_Key_Set(std::optional<std::uint64_t> P, std::optional<std::uint64_t> Q,
+                            std::optional<std::uint64_t> E) {
+    Key_Set_Result result;
+    if (!P) {
+        return result;
+    }
+    if (!Is_Prime(*P)) {
+        result.Error = Key_Set_Error::P_Not_Prime;
+        return result;
+    }
+    if (!Q) {
+        return result;
+    }
+    if (!Is_Prime(*Q)) {
+        result.Error = Key_Set_Error::Q_Not_Prime;
+        return result;
+    }
+    if (*P == *Q) {
+        result.Error = Key_Set_Error::Same_Primes;
+        return result;
+    }
+    if (static_cast<Wide>(*P) * *Q > Max_Modulus) {
+        result.Error = Key_Set_Error::Modulus_Too_Large;
+        return result;
+    }
+    // Both primes are now below 2^31, so every product below fits in 64 bits.
+    Key_Set_Numbers &numbers = result.Numbers;
+    numbers.P = *P;
+    numbers.Q = *Q;
+    numbers.N = *P * *Q;
+    numbers.Phi = (*P - 1) * (*Q - 1);
+    result.Smallest_E = Smallest_Exponent(numbers.Phi);
+    numbers.E_Smallest = !E;
+    const std::optional<std::uint64_t> e = E ? E : result.Smallest_E;
+    if (!e || *e < 3 || *e >= numbers.Phi) {
+        result.Error = Key_Set_Error::Exponent_Out_Of_Range;
+        return result;
+    }
+    numbers.E = *e;
+    Inverse_Working working = Modular_Inverse(numbers.E, numbers.Phi);
+    if (!working.Inverse) {
+        result.Error = Key_Set_Error::Exponent_Shares_Factor;
+        return result;
+    }
+    numbers.D = *working.Inverse;
+    numbers.K = (numbers.E * numbers.D - 1) / numbers.Phi;
+    numbers.Steps = std::move(working.Steps);
+    result.Error = Key_Set_Error::None;
+    return result;
+}
+
+std::pair<std::uint64_t, std::uint64_t> Random_Primes(std::mt19937_64 &Generator) {
+    static const std::vector<std::uint64_t> primes = [] {
+        std::vector<std::uint64_t> found;
+        for (std::uint64_t value = Smallest_Random_Prime; value <= Largest_Random_Prime; ++value) {
+            if (Is_Prime(value)) {
+                found.push_back(value);
+            }
+        }
+        return found;
+    }();
+    std::uniform_int_distribution<std::size_t> pick(0, primes.size() - 1);
+    const std::size_t first = pick(Generator);
+    // The second is drawn from the others, so the two always differ.
+    std::uniform_int_distribution<std::size_t> other(0, primes.size() - 2);
+    std::size_t second = other(Generator);
+    if (second >= first) {
+        ++second;
+    }
+    return {primes[first], primes[second]};
+}
+
+} // namespace Key_Set

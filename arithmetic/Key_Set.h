@@ -1,0 +1,95 @@
+// The number theory of an RSA key set: primality, gcd, the modular inverse by
+// the extended Euclidean algorithm with its steps, the key set made from two
+// primes and a public exponent, and random primes for a modulus that the
+// modular power accepts. Plain C++; the key-set window turns these numbers
+// into text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace Key_Set {
+
+// The largest modulus that the modular power takes (StandardUnit::Max_Operand).
+inline constexpr std::uint64_t Max_Modulus = 2147483647;
+
+// Random primes lie in this range: any two of them multiply to a modulus of
+// nine or ten digits that is at most Max_Modulus.
+inline constexpr std::uint64_t Smallest_Random_Prime = 10000;
+inline constexpr std::uint64_t Largest_Random_Prime = 46340;
+
+// Exact for every 64-bit value; 0 and 1 are not prime.
+bool Is_Prime(std::uint64_t Value);
+
+// The greatest common divisor; Gcd(0, 0) is 0.
+std::uint64_t Gcd(std::uint64_t A, std::uint64_t B);
+
+// One row of the extended Euclidean algorithm on (Modulus, Value): the
+// remainder and its coefficient, Remainder = Coefficient * Value (mod
+// Modulus), and the quotient that produced it (0 for the two starting rows).
+struct Euclid_Step {
+    std::uint64_t Quotient;
+    std::uint64_t Remainder;
+    std::int64_t Coefficient;
+};
+
+struct Inverse_Working {
+    // The starting rows (Modulus, 0) and (Value, 1), then one row per
+    // division until the remainder is 1 or 0.
+    std::vector<Euclid_Step> Steps;
+    // The inverse of Value modulo Modulus, from 1 to Modulus - 1, or none
+    // when the two share a factor.
+    std::optional<std::uint64_t> Inverse;
+};
+
+// The extended Euclidean algorithm for Value modulo Modulus, with
+// 1 <= Value < Modulus <= 2^62 (outside that: no steps and no inverse).
+Inverse_Working Modular_Inverse(std::uint64_t Value, std::uint64_t Modulus);
+
+// What is wrong with the inputs of a key set, in the order checked.
+enum class Key_Set_Error {
+    None,
+    Incomplete, // p empty, or p a prime and q empty: nothing to report yet
+    P_Not_Prime,
+    Q_Not_Prime,
+    Same_Primes,
+    Modulus_Too_Large,
+    Exponent_Out_Of_Range,
+    Exponent_Shares_Factor,
+};
+
+struct Key_Set_Numbers {
+    std::uint64_t P = 0, Q = 0;
+    std::uint64_t N = 0;   // p * q
+    std::uint64_t Phi = 0; // (p - 1)(q - 1)
+    std::uint64_t E = 0;
+    bool E_Smallest = false; // e was not given: the smallest valid one is used
+    std::uint64_t D = 0;     // the inverse of e modulo phi
+    std::uint64_t K = 0;     // e * d = k * phi + 1
+    std::vector<Euclid_Step> Steps;
+};
+
+struct Key_Set_Result {
+    Key_Set_Error Error = Key_Set_Error::Incomplete;
+    Key_Set_Numbers Numbers; // complete only when Error is None
+    // The exponent used for an empty e once phi is known, when one exists.
+    std::optional<std::uint64_t> Smallest_E;
+};
+
+// The smallest integer from 3 up that is below Phi and shares no factor with
+// it, if any.
+std::optional<std::uint64_t> Smallest_Exponent(std::uint64_t Phi);
+
+// The key set from p, q and e, an empty field being nullopt. Products are
+// taken in 128 bits: a modulus above Max_Modulus is reported, never wrapped.
+Key_Set_Result Make_Key_Set(std::optional<std::uint64_t> P, std::optional<std::uint64_t> Q,
+                            std::optional<std::uint64_t> E);
+
+// Two different primes, each drawn evenly from the primes from
+// Smallest_Random_Prime to Largest_Random_Prime.
+std::pair<std::uint64_t, std::uint64_t> Random_Primes(std::mt19937_64 &Generator);
+
+} // namespace Key_Set

@@ -1,0 +1,54 @@
+// The key-set window's rules that turn text into text: the digit filter of
+// its three inputs, reading them as numbers, and everything the window shows
+// for a p, q and e: the results, the pairs as the main window's key-pair
+// fields hold them, the message for bad input and the working. No toolkit
+// here; the number theory itself is in Key_Set.
+#pragma once
+
+#include "Key_Set.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Key_Set_Text {
+
+// Each input keeps at most this many digits, the first ones.
+inline constexpr std::size_t Input_Digits = 10;
+
+struct Filtered_Input {
+    std::string Text;
+    int Sel_Start;
+    int Sel_Length;
+};
+
+// Keeps the first ten digits of Text and drops everything else; the
+// selection (or caret) moves with the characters it lay between.
+Filtered_Input Filter_Input(std::string_view Text, int Sel_Start, int Sel_Length);
+
+// The number that the filtered Text holds, or none for a field without digits.
+std::optional<std::uint64_t> Read_Input(std::string_view Text);
+
+// "exponent, modulus", as the main window's key-pair fields hold a pair.
+std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus);
+
+// The line that says what is wrong, in UTF-8 as a caption takes it; empty
+// when nothing is wrong or nothing can be said yet.
+std::string Error_Message(Key_Set::Key_Set_Error Error);
+
+// Everything the window shows for the three input texts. The working lines
+// are single-byte Latin-1 text, as a memo takes it.
+struct Key_Set_View {
+    bool Complete = false; // a key set: results, pairs and working are filled
+    std::string Error;
+    std::string Modulus_N, Phi, Private_D, Public_Pair, Private_Pair;
+    // The exponent used while the e field is empty, once one is known.
+    std::string Exponent_Hint;
+    std::vector<std::string> Working;
+};
+
+Key_Set_View Describe(std::string_view P, std::string_view Q, std::string_view E);
+
+} // namespace Key_Set_Text

@@ -1,0 +1,141 @@
+// What the key-set window shows, as text: the digit filter of its inputs and
+// where it leaves the caret, the inputs read as numbers, the pairs, each
+// message for bad input, and the working for the About window's first sample.
+#include "Key_Set_Text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Key_Set_Text;
+
+TEST(KeySetTextTest, InputsKeepTheFirstTenDigitsAndTheCaretStaysBetweenTheSameCharacters) {
+    const struct {
+        const char *what;
+        std::string text;
+        int start, length;
+        std::string expected;
+        int expected_start, expected_length;
+    } cases[] = {
+        {"digits stay", "12345", 3, 0, "12345", 3, 0},
+        {"a letter typed inside", "12a345", 3, 0, "12345", 2, 0},
+        {"a pasted mix", "No. 1-2 3!", 10, 0, "123", 3, 0},
+        {"Latin-1 superscript and fraction",
+         "4\xB2\xBD"
+         "2",
+         3, 0, "42", 1, 0},
+        {"an eleventh digit at the end", "12345678901", 11, 0, "1234567890", 10, 0},
+        {"an eleventh digit at the start", "91234567890", 1, 0, "9123456789", 1, 0},
+        {"a selection over dropped characters", "1a2b3", 1, 3, "123", 1, 1},
+        {"an empty field", "", 0, 0, "", 0, 0},
+        {"only spaces", "   ", 2, 0, "", 0, 0},
+    };
+    for (const auto &c : cases) {
+        const Filtered_Input result = Filter_Input(c.text, c.start, c.length);
+        EXPECT_EQ(result.Text, c.expected) << c.what;
+        EXPECT_EQ(result.Sel_Start, c.expected_start) << c.what;
+        EXPECT_EQ(result.Sel_Length, c.expected_length) << c.what;
+    }
+}
+
+TEST(KeySetTextTest, InputsReadAsNumbersAndPairsAreWrittenAsTheKeyPairFieldsHoldThem) {
+    const struct {
+        const char *text;
+        std::optional<std::uint64_t> value;
+    } cases[] = {{"", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"007", 7},
+                 {"9999999999", 9999999999},
+                 {"99999999999999999999999", 9999999999}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(Read_Input(c.text), c.value) << c.text;
+    }
+    EXPECT_EQ(Pair_Text(7, 486982313), "7, 486982313");
+    EXPECT_EQ(Pair_Text(278248999, 486982313), "278248999, 486982313");
+}
+
+TEST(KeySetTextTest, BadInputShowsItsMessageAndNoResults) {
+    const struct {
+        const char *p, *q, *e;
+        std::string message;
+        std::string hint;
+    } cases[] = {
+        {"", "4", "4", "", ""},
+        {"15", "", "", "p is not a prime.", ""},
+        {"1", "", "", "p is not a prime.", ""},
+        {"0", "9", "", "p is not a prime.", ""},
+        {"7", "", "", "", ""},
+        {"7", "1", "", "q is not a prime.", ""},
+        {"7", "7", "", "p and q must be different primes.", ""},
+        {"9999999967", "9999999943", "",
+         "n = p \xC3\x97 q must not be above 2147483647, the largest modulus Encode / Decode "
+         "takes.",
+         ""},
+        {"2", "3", "", "e must be at least 3 and below phi(n).", ""},
+        {"11", "13", "2", "e must be at least 3 and below phi(n).", "7"},
+        {"11", "13", "120", "e must be at least 3 and below phi(n).", "7"},
+        {"11", "13", "9", "e shares a factor with phi(n); choose another e.", "7"},
+    };
+    for (const auto &c : cases) {
+        const Key_Set_View view = Describe(c.p, c.q, c.e);
+        const std::string what = std::string(c.p) + " " + c.q + " " + c.e;
+        EXPECT_EQ(view.Error, c.message) << what;
+        EXPECT_EQ(view.Exponent_Hint, c.hint) << what;
+        EXPECT_FALSE(view.Complete) << what;
+        for (const std::string &result :
+             {view.Modulus_N, view.Phi, view.Private_D, view.Public_Pair, view.Private_Pair}) {
+            EXPECT_EQ(result, "") << what;
+        }
+        EXPECT_TRUE(view.Working.empty()) << what;
+    }
+}
+
+TEST(KeySetTextTest, TheFirstSampleKeySetWithItsWorking) {
+    const Key_Set_View view = Describe("15859", "30707", "7");
+    ASSERT_TRUE(view.Complete);
+    EXPECT_EQ(view.Error, "");
+    EXPECT_EQ(view.Modulus_N, "486982313");
+    EXPECT_EQ(view.Phi, "486935748");
+    EXPECT_EQ(view.Private_D, "278248999");
+    EXPECT_EQ(view.Public_Pair, "7, 486982313");
+    EXPECT_EQ(view.Private_Pair, "278248999, 486982313");
+    EXPECT_EQ(view.Exponent_Hint, "5");
+    const std::vector<std::string> working = {
+        "n = p \xD7 q = 15859 \xD7 30707 = 486982313",
+        "phi(n) = (p - 1) \xD7 (q - 1) = 15858 \xD7 30706 = 486935748",
+        "e = 7",
+        "",
+        "Extended Euclidean algorithm on phi(n) and e:",
+        "  quotient   remainder  coefficient",
+        "             486935748            0",
+        "                     7            1",
+        "  69562249           5    -69562249",
+        "         1           2     69562250",
+        "         2           1   -208686749",
+        "d = -208686749 + 486935748 = 278248999",
+        "",
+        "Check: e \xD7 d = k \xD7 phi(n) + 1",
+        "7 \xD7 278248999 = 4 \xD7 486935748 + 1 = 1947742993",
+        "",
+        "Messages from 0 to 486982312 come back unchanged.",
+    };
+    EXPECT_EQ(view.Working, working);
+}
+
+TEST(KeySetTextTest, AnEmptyExponentUsesTheSmallestValidOneAndSaysSo) {
+    const Key_Set_View view = Describe("14657", "25763", "");
+    ASSERT_TRUE(view.Complete);
+    EXPECT_EQ(view.Exponent_Hint, "3");
+    EXPECT_EQ(view.Public_Pair, "3, 377608291");
+    ASSERT_GE(view.Working.size(), 3U);
+    EXPECT_EQ(view.Working[2], "e = 3, the smallest from 3 up that shares no factor with phi(n)");
+    EXPECT_EQ(view.Working.back(), "Messages from 0 to 377608290 come back unchanged.");
+    // The second sample's own e gives its own d.
+    EXPECT_EQ(Describe("14657", "25763", "5").Private_Pair, "151027149, 377608291");
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+// The number theory of a key set: primality against a sieve and against the
+// composites that fool weaker tests, the extended Euclidean algorithm, the
+// key sets of the About window's samples, every error in its order, and
+// seeded random key sets whose pairs bring messages back through PowerMod.
+#include "Key_Set.h"
+
+#include "StandardUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace {
+
+using namespace Key_Set;
+using std::nullopt;
+
+TEST(KeySetTest, PrimalityAgreesWithASieveUpToTenMillion) {
+    constexpr std::uint64_t Limit = 10'000'000;
+    std::vector<bool> composite(Limit + 1, false);
+    composite[0] = composite[1] = true;
+    for (std::uint64_t i = 2; i * i <= Limit; ++i) {
+        if (!composite[i]) {
+            for (std::uint64_t j = i * i; j <= Limit; j += i) {
+                composite[j] = true;
+            }
+        }
+    }
+    std::uint64_t disagreements = 0, first = 0;
+    for (std::uint64_t value = 0; value <= Limit; ++value) {
+        if (Is_Prime(value) == composite[value]) {
+            first = disagreements++ == 0 ? value : first;
+        }
+    }
+    EXPECT_EQ(disagreements, 0U) << "first at " << first;
+}
+
+TEST(KeySetTest, PrimalityOnCarmichaelNumbersStrongPseudoprimesAndLargeValues) {
+    const struct {
+        std::uint64_t value;
+        bool prime;
+    } cases[] = {
+        // Carmichael numbers, of three to ten digits.
+        {561, false},
+        {1105, false},
+        {1729, false},
+        {41041, false},
+        {825265, false},
+        {1299963601, false},
+        {2301745249, false},
+        {9624742921, false},
+        // The smallest strong pseudoprimes to the bases 2; 2, 3; 2, 3, 5;
+        // 2, 3, 5, 7 (ten digits); 2 to 11; 2 to 13; 2 to 17; 2 to 23.
+        {2047, false},
+        {1373653, false},
+        {25326001, false},
+        {3215031751, false},
+        {2152302898747, false},
+        {3474749660383, false},
+        {341550071728321, false},
+        {3825123056546413051ULL, false},
+        // Ten-digit primes and composites.
+        {1000000007, true},
+        {1000000009, true},
+        {2147483647, true},
+        {2147483649, false},
+        {4294967291, true},
+        {4294967297, false}, // 641 x 6700417
+        {9998000099, false}, // 99991 x 99989
+        {9999999943, true},
+        {9999999967, true},
+        {9999999999, false},
+        // The ends of the 64-bit range.
+        {18446744073709551557ULL, true},
+        {18446744073709551615ULL, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Is_Prime(c.value), c.prime) << c.value;
+    }
+}
+
+TEST(KeySetTest, GcdAndTheSmallestExponent) {
+    const struct {
+        std::uint64_t a, b, gcd;
+    } gcds[] = {{0, 0, 0}, {0, 9, 9}, {9, 0, 9}, {12, 18, 6}, {17, 5, 1}, {486935748, 7, 1}};
+    for (const auto &c : gcds) {
+        EXPECT_EQ(Gcd(c.a, c.b), c.gcd) << c.a << ", " << c.b;
+    }
+    const struct {
+        std::uint64_t phi;
+        std::optional<std::uint64_t> e;
+    } exponents[] = {{2, nullopt}, {3, nullopt}, {4, 3},        {6, 5},
+                     {30, 7},      {210, 11},    {486935748, 5}};
+    for (const auto &c : exponents) {
+        EXPECT_EQ(Smallest_Exponent(c.phi), c.e) << "phi " << c.phi;
+    }
+}
+
+TEST(KeySetTest, ExtendedEuclidListsEveryStepAndEndsInTheInverse) {
+    const Inverse_Working working = Modular_Inverse(7, 486935748);
+    const std::vector<std::vector<std::int64_t>> expected = {{0, 486935748, 0},
+                                                             {0, 7, 1},
+                                                             {69562249, 5, -69562249},
+                                                             {1, 2, 69562250},
+                                                             {2, 1, -208686749}};
+    ASSERT_EQ(working.Steps.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(static_cast<std::int64_t>(working.Steps[i].Quotient), expected[i][0]) << i;
+        EXPECT_EQ(static_cast<std::int64_t>(working.Steps[i].Remainder), expected[i][1]) << i;
+        EXPECT_EQ(working.Steps[i].Coefficient, expected[i][2]) << i;
+    }
+    EXPECT_EQ(working.Inverse, 278248999U);
+
+    const struct {
+        std::uint64_t value, modulus;
+        std::optional<std::uint64_t> inverse;
+    } cases[] = {{1, 2, 1},
+                 {3, 7, 5},
+                 {6, 9, nullopt},
+                 {0, 9, nullopt},
+                 {9, 9, nullopt},
+                 {10, 9, nullopt},
+                 {5, 377567872, 151027149},
+                 {3, 1ULL << 62, 3074457345618258603ULL},
+                 {3, (1ULL << 62) + 1, nullopt}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(Modular_Inverse(c.value, c.modulus).Inverse, c.inverse)
+            << c.value << " mod " << c.modulus;
+    }
+}
+
+TEST(KeySetTest, TheAboutWindowsSampleKeySetsComeOutOfTheirPrimes) {
+    const struct {
+        std::uint64_t p, q, e, n, phi, d;
+    } samples[] = {{15859, 30707, 7, 486982313, 486935748, 278248999},
+                   {14657, 25763, 5, 377608291, 377567872, 151027149}};
+    for (const auto &s : samples) {
+        const Key_Set_Result result = Make_Key_Set(s.p, s.q, s.e);
+        ASSERT_EQ(result.Error, Key_Set_Error::None) << s.p;
+        const Key_Set_Numbers &set = result.Numbers;
+        EXPECT_EQ(set.N, s.n);
+        EXPECT_EQ(set.Phi, s.phi);
+        EXPECT_EQ(set.E, s.e);
+        EXPECT_FALSE(set.E_Smallest);
+        EXPECT_EQ(set.D, s.d);
+        EXPECT_EQ(static_cast<unsigned __int128>(set.E) * set.D,
+                  static_cast<unsigned __int128>(set.K) * set.Phi + 1);
+        EXPECT_EQ(set.Steps.back().Remainder, 1U);
+    }
+    // An empty e takes the smallest valid one: 3 divides 486935748, 5 does not.
+    const Key_Set_Result smallest = Make_Key_Set(15859, 30707, nullopt);
+    ASSERT_EQ(smallest.Error, Key_Set_Error::None);
+    EXPECT_EQ(smallest.Numbers.E, 5U);
+    EXPECT_TRUE(smallest.Numbers.E_Smallest);
+    EXPECT_EQ(smallest.Smallest_E, 5U);
+    EXPECT_EQ(smallest.Numbers.D, 292161449U);
+}
+
+TEST(KeySetTest, BadInputGivesTheFirstErrorInTheCheckedOrder) {
+    using E = Key_Set_Error;
+    const struct {
+        std::optional<std::uint64_t> p, q, e;
+        Key_Set_Error error;
+    } cases[] = {
+        {nullopt, nullopt, nullopt, E::Incomplete},
+        {nullopt, 4, 4, E::Incomplete}, // with p empty nothing is checked
+        {0, nullopt, nullopt, E::P_Not_Prime},
+        {1, 7, nullopt, E::P_Not_Prime},
+        {4, 6, 2, E::P_Not_Prime},
+        {3215031751, 7, nullopt, E::P_Not_Prime},
+        {7, nullopt, 4, E::Incomplete}, // with q empty only p is checked
+        {7, 0, nullopt, E::Q_Not_Prime},
+        {7, 1, nullopt, E::Q_Not_Prime},
+        {7, 9, nullopt, E::Q_Not_Prime},
+        {7, 7, nullopt, E::Same_Primes},
+        {9999999967, 9999999967, 3, E::Same_Primes},
+        {46337, 46349, nullopt, E::Modulus_Too_Large},     // 2147673613
+        {9999999967, 9999999943, 2, E::Modulus_Too_Large}, // past 64 bits
+        {2147483647, 2, 3, E::Modulus_Too_Large},
+        {2, 3, nullopt, E::Exponent_Out_Of_Range}, // phi 2: no valid e
+        {2, 3, 3, E::Exponent_Out_Of_Range},
+        {11, 13, 0, E::Exponent_Out_Of_Range},
+        {11, 13, 2, E::Exponent_Out_Of_Range},
+        {11, 13, 120, E::Exponent_Out_Of_Range}, // phi itself
+        {11, 13, 9999999999, E::Exponent_Out_Of_Range},
+        {11, 13, 9, E::Exponent_Shares_Factor},
+        {11, 13, 119, E::None},
+        {11, 13, 7, E::None},
+        {2, 5, nullopt, E::None},         // phi 4, e 3
+        {46337, 46327, nullopt, E::None}, // the largest random primes
+    };
+    for (const auto &c : cases) {
+        const Key_Set_Result result = Make_Key_Set(c.p, c.q, c.e);
+        EXPECT_EQ(result.Error, c.error)
+            << c.p.value_or(0) << " " << c.q.value_or(0) << " " << c.e.value_or(0);
+    }
+}
+
+// Messages below n, encoded with one pair and decoded with the other, in both
+// orders, as the main window transforms them.
+void Expect_Round_Trips(const Key_Set_Numbers &set, std::mt19937_64 &generator) {
+    const auto n = static_cast<std::int64_t>(set.N);
+    const auto e = static_cast<std::int64_t>(set.E);
+    const auto d = static_cast<std::int64_t>(set.D);
+    std::uniform_int_distribution<std::int64_t> message(0, n - 1);
+    for (int i = 0; i < 20; ++i) {
+        const std::int64_t m = i == 0 ? n - 1 : message(generator);
+        ASSERT_EQ(StandardUnit::PowerMod(StandardUnit::PowerMod(m, e, n), d, n), m)
+            << "e " << e << ", d " << d << ", n " << n;
+        ASSERT_EQ(StandardUnit::PowerMod(StandardUnit::PowerMod(m, d, n), e, n), m)
+            << "e " << e << ", d " << d << ", n " << n;
+    }
+}
+
+TEST(KeySetTest, SeededRandomKeySetsBringMessagesBack) {
+    std::mt19937_64 generator(20010312);
+    std::set<std::uint64_t> seen;
+    for (int i = 0; i < 10000; ++i) {
+        const auto [p, q] = Random_Primes(generator);
+        ASSERT_NE(p, q);
+        for (const std::uint64_t prime : {p, q}) {
+            ASSERT_TRUE(Is_Prime(prime)) << prime;
+            ASSERT_GE(prime, Smallest_Random_Prime);
+            ASSERT_LE(prime, Largest_Random_Prime);
+            seen.insert(prime);
+        }
+        ASSERT_GE(p * q, 100000000U) << "n has fewer than nine digits";
+        // Every other set takes a random e instead of the smallest.
+        std::optional<std::uint64_t> e;
+        const std::uint64_t phi = (p - 1) * (q - 1);
+        if (i % 2 == 1) {
+            e = std::uniform_int_distribution<std::uint64_t>(3, phi - 1)(generator);
+        }
+        const Key_Set_Result result = Make_Key_Set(p, q, e);
+        if (result.Error == Key_Set_Error::Exponent_Shares_Factor) {
+            EXPECT_NE(Gcd(*e, phi), 1U);
+            continue;
+        }
+        ASSERT_EQ(result.Error, Key_Set_Error::None) << p << " " << q;
+        EXPECT_EQ(result.Numbers.E * result.Numbers.D % phi, 1U);
+        Expect_Round_Trips(result.Numbers, generator);
+    }
+    // Of the 3,563 primes in the range, nearly every one is drawn.
+    EXPECT_GT(seen.size(), 3500U);
+}
+
+} // namespace
