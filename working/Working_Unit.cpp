@@ -106,18 +106,32 @@ bool Showing(const TEdit *Field) {
     return Field->Visible() && !Field->Text().empty();
 }
 
-// To the right of Main where the screen has room, else to its left, else as
-// far right as the screen allows; level with Main's top where it fits.
+// The narrowest the window starts when it has to share a small screen (a
+// laptop's 1280 or 1366 pixels): the table's columns of small numbers still
+// show, longer rows scroll.
+constexpr int Narrowest_Width = 300;
+
+// To the right of Main where the screen has room, else to its left; where
+// neither side has room for the whole window, narrowed to the wider side
+// when that still leaves it readable, else as far right as the screen allows.
+// Level with Main's top where it fits.
 void Place_Beside(TForm *Window, const TForm *Main) {
     const TRect main = Main->BoundsRect();
     const TRect area = Main->WorkAreaRect();
     const TRect own = Window->BoundsRect();
-    const int width = own.Right - own.Left;
+    int width = own.Right - own.Left;
     const int height = own.Bottom - own.Top;
+    const int room_right = area.Right - (main.Right + Margin);
+    const int room_left = (main.Left - Margin) - area.Left;
+    if (width > room_right && width > room_left &&
+        std::max(room_right, room_left) >= Narrowest_Width) {
+        const int narrower = std::max(room_right, room_left);
+        Window->SetClientSize(Window->ClientWidth() - (width - narrower), Window->ClientHeight());
+        width = narrower;
+    }
     int left = main.Right + Margin;
-    if (left + width > area.Right) {
-        left = main.Left - Margin - width >= area.Left ? main.Left - Margin - width
-                                                       : area.Right - width;
+    if (width > room_right) {
+        left = width <= room_left ? main.Left - Margin - width : area.Right - width;
     }
     const int top = std::min(main.Top, area.Bottom - height);
     Window->SetFramePosition(std::max(left, area.Left), std::max(top, area.Top));

@@ -1,6 +1,7 @@
 # What the end-to-end scripts share: a virtual X server around the script,
 # failing with a message, waiting for windows, and the X clipboard.
 # Sourced by a script as: source common.sh "$@" (the program is $1).
+# E2E_SCREEN sets the screen's size (1024x768 unless given).
 
 program=$(realpath "$1")
 
@@ -9,7 +10,7 @@ if [[ -z ${E2E_INSIDE_X:-} ]]; then
     # Without -noreset the server resets each time its last client leaves,
     # and a program started in that moment cannot connect.
     export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
+    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1024x768}x24 -noreset" "$0" "$@"
 fi
 
 # The program runs on this X server, whatever platform the caller's

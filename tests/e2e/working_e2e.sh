@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server (E2E_SCREEN sets its size),
+# opens the Working window with F2 in the middle of typing, and checks that it
+# opens beside the main window, to its right and on the screen, while the
+# keyboard stays with the main window: the rest of the typing, an encode and a
+# Copy all still reach it.
+set -euo pipefail
+source "$(dirname "$0")/common.sh" "$@"
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+window=$(wait_window "$main_title")
+xdotool windowfocus --sync "$window"
+
+xdotool type --delay 20 "6"
+xdotool key F2
+view=$(wait_window "Working")
+eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/MAIN_/')"
+eval "$(xdotool getwindowgeometry --shell "$view" | sed 's/^/VIEW_/')"
+screen_width=${E2E_SCREEN:-1024x768}
+screen_width=${screen_width%%x*}
+((VIEW_X >= MAIN_X + MAIN_WIDTH)) ||
+    fail "the Working window ($VIEW_X+$VIEW_WIDTH) is not right of the main window ($MAIN_X+$MAIN_WIDTH)"
+((VIEW_X + VIEW_WIDTH <= screen_width)) ||
+    fail "the Working window ($VIEW_X+$VIEW_WIDTH) leaves the $screen_width-pixel screen"
+echo "ok: the Working window opens beside the main window ($VIEW_X+$VIEW_WIDTH right of $MAIN_X+$MAIN_WIDTH)"
+
+[[ $(xdotool getwindowfocus) == "$window" ]] || fail "the Working window took the keyboard"
+xdotool type --delay 20 "5"
+xdotool key --delay 20 Tab Tab Tab           # Paste, Paste, then the key-pair field
+xdotool type --delay 20 "17, 3233"
+xdotool key --delay 20 Tab space             # the first Encode / Decode button
+xdotool key --delay 20 shift+Tab shift+Tab shift+Tab shift+Tab space # its Copy button
+expect_clipboard 2790 "the typing went on in the main window: 65 with 17, 3233 copied as 2790"
+[[ $(xdotool getwindowfocus) == "$window" ]] || fail "the Working window took the keyboard"
+echo "ok: the main window keeps the keyboard"
