@@ -255,11 +255,11 @@ void Paste_Key_Pair(benchmark::State &state, const Text_Case &text_case) {
     }
 }
 
-// The same paste into a plain QLineEdit with the fields' font: what Qt
-// itself needs to take in such a text.
-void Paste_Plain_Line_Edit(benchmark::State &state, const Text_Case &text_case) {
-    const std::string text = text_case.Make(Longest_Paste);
+// Ctrl+V of Text into a plain QLineEdit with the fields' font, holding at
+// most Max_Length characters: what Qt itself needs to take in such a text.
+void Paste_Plain(benchmark::State &state, const std::string &text, int max_length) {
     QLineEdit edit;
+    edit.setMaxLength(max_length);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(21);
     font.setBold(true);
@@ -271,14 +271,19 @@ void Paste_Plain_Line_Edit(benchmark::State &state, const Text_Case &text_case) 
     for (auto _ : state) {
         state.PauseTiming();
         // Unlike clear(), which Qt keeps for undo, this starts afresh as the
-        // key-pair field's own write does.
+        // fields' own write does.
         edit.setText(QString());
         state.ResumeTiming();
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     }
-    if (edit.text().size() != Longest_Paste) {
+    if (edit.text().size() != static_cast<qsizetype>(text.size())) {
         state.SkipWithError("the plain paste did not take the whole text");
     }
+}
+
+// The same paste as into the key-pair field, with Qt's default length limit.
+void Paste_Plain_Line_Edit(benchmark::State &state, const Text_Case &text_case) {
+    Paste_Plain(state, text_case.Make(Longest_Paste), Longest_Paste);
 }
 
 // Long pastes: a text of Length characters with little in it that counts,
@@ -327,26 +332,8 @@ void Long_Paste_Field(benchmark::State &state, const Long_Field &target) {
 
 // The same long paste into a plain QLineEdit without a length limit.
 void Long_Paste_Plain(benchmark::State &state, const Long_Field &target) {
-    const std::string text = Noise_Around(static_cast<int>(state.range(0)), target.Core);
-    QLineEdit edit;
-    edit.setMaxLength(std::numeric_limits<int>::max());
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(21);
-    font.setBold(true);
-    edit.setFont(font);
-    edit.resize(328, 32);
-    edit.show();
-    QCoreApplication::processEvents();
-    Put_On_Clipboard(text);
-    for (auto _ : state) {
-        state.PauseTiming();
-        edit.setText(QString());
-        state.ResumeTiming();
-        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    }
-    if (edit.text().size() != state.range(0)) {
-        state.SkipWithError("the plain paste did not take the whole text");
-    }
+    Paste_Plain(state, Noise_Around(static_cast<int>(state.range(0)), target.Core),
+                std::numeric_limits<int>::max());
 }
 
 // The filters alone on the long pastes' texts: what the program adds to Qt's
