@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X server with a private accessibility
 # bus and reads its windows back as a screen reader does: the main window is a
-# frame, the About window a dialog that is modal while it is shown.
+# frame, the About and key-set windows dialogs that are modal while they are
+# shown, the Working window a frame.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -60,6 +61,27 @@ if [[ -n $line ]]; then
     [[ ,${line##*|}, != *,showing,* ]] || fail "the hidden About window is showing: '$line'"
 fi
 echo "ok: the About window is no longer modal once hidden"
+
+# The windows beyond the original: the key-set window is a modal dialog like
+# the About window; the Working window is a frame of its own, never modal.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+k
+wait_window "Make a Key Set" >/dev/null
+line=$(window_line "Make a Key Set" +modal)
+[[ $line == "dialog|Make a Key Set|"* && ,${line##*|}, == *,modal,* ]] ||
+    fail "the shown key-set window reads as '$line'"
+xdotool key Escape
+line=$(window_line "Make a Key Set" -modal)
+[[ -z $line || ,${line##*|}, != *,modal,* ]] || fail "the closed key-set window reads as '$line'"
+echo "ok: the key-set window is a modal dialog while shown"
+
+xdotool windowfocus --sync "$window"
+xdotool key F2
+wait_window "Working" >/dev/null
+line=$(window_line "Working" +showing)
+[[ $line == "frame|Working|"* && ,${line##*|}, != *,modal,* ]] ||
+    fail "the Working window reads as '$line'"
+echo "ok: the Working window is a frame, not modal"
 
 xdotool windowfocus --sync "$window"
 xdotool key alt+F4
