@@ -15,14 +15,10 @@ bus_output=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev
 export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_output")
 bus_pid=$(sed -n 2p <<<"$bus_output")
 "$launcher" --launch-immediately &
-launcher_pid=$!
-trap 'kill "${pid:-}" "$launcher_pid" "$bus_pid" 2>/dev/null || true' EXIT
+background_pids+=("$bus_pid" "$!")
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-"$program" &
-pid=$!
-window=$(wait_window "$main_title")
-xdotool windowfocus --sync "$window"
+start_program
 
 application="Corvane's RSA Encrypter/Decrypter Program"
 windows() { /usr/bin/python3 "$(dirname "$0")/atspi_windows.py" "$application"; }
@@ -85,9 +81,4 @@ echo "ok: the Working window is a frame, not modal"
 
 xdotool windowfocus --sync "$window"
 xdotool key alt+F4
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-wait "$pid" || fail "the program ended with exit code $?"
-echo "ok: the program ends with exit code 0"
+wait_exit "Alt+F4"

@@ -6,21 +6,9 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
-"$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(wait_window "$main_title")
-xdotool windowfocus --sync "$window"
+start_program
 
-# Without a window manager the program's window is its client area under the
-# menu bar, so the buttons are found from the bottom: the client area is 368
-# pixels high and each button's place is the layout's.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-client_top=$((HEIGHT - 368))
-click() { # left, top, width, height of the button in the client area
-    xdotool mousemove --window "$window" --sync $(($1 + $3 / 2)) $((client_top + $2 + $4 / 2)) \
-        click 1
-}
+# The buttons at their places in the layout.
 paste_message() { click 8 8 97 33; }
 paste_key_1() { click 8 56 97 33; }
 encode_1() { click 8 104 601 49; }
@@ -67,21 +55,8 @@ sleep 0.3
 xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null ||
     fail "Enter in the memo or Escape closed the About window"
 xdotool key --delay 50 Tab space
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null 2>&1 &&
-    fail "OK did not close the About window"
+wait_window_gone "$about_title" "OK did not close the About window"
 echo "ok: the About window copies, stays open on Enter and Escape, and OK closes it"
 
 xdotool key alt+F4
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end"
-code=0
-wait "$pid" || code=$?
-[[ $code -eq 0 ]] || fail "the program ended with exit code $code"
-echo "ok: the program ends with exit code 0"
+wait_exit "Alt+F4"

@@ -60,3 +60,56 @@ expect_clipboard() {
     [[ $found == "$expected" ]] || fail "$what: the clipboard holds '$found', not '$expected'"
     echo "ok: $what"
 }
+
+# Pids that must not outlive the script: the program and any helper process.
+background_pids=()
+trap 'kill "${background_pids[@]}" 2>/dev/null || true' EXIT
+
+# Starts the program and waits until its main window has the keyboard; sets
+# pid and window.
+start_program() {
+    "$program" &
+    pid=$!
+    background_pids+=("$pid")
+    window=$(wait_window "$main_title")
+    xdotool windowfocus --sync "$window"
+}
+
+# Waits (at most five seconds) until no window with this exact title shows;
+# fails with Message if one still does.
+wait_window_gone() {
+    local title=$1 message=$2
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "$message"
+}
+
+# Waits (at most ten seconds) for the program to end; checks its exit code.
+wait_exit() {
+    local route=$1
+    for _ in $(seq 100); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            local code=0
+            wait "$pid" || code=$?
+            [[ $code -eq 0 ]] || fail "$route ended with exit code $code"
+            echo "ok: $route ends the program with exit code 0"
+            return
+        fi
+        sleep 0.1
+    done
+    fail "$route did not end the program"
+}
+
+# Clicks the middle of a control of the main window, given by the layout's
+# left, top, width and height in the client area. Without a window manager
+# the program's window is its client area under the menu bar, 368 pixels
+# high, so the client area is found from the bottom.
+click() {
+    local HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep '^HEIGHT=')"
+    local client_top=$((HEIGHT - 368))
+    xdotool mousemove --window "$window" --sync $(($1 + $3 / 2)) $((client_top + $2 + $4 / 2)) \
+        click 1
+}

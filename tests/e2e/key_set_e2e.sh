@@ -9,11 +9,7 @@ source "$(dirname "$0")/common.sh" "$@"
 
 key_set_title="Make a Key Set"
 
-"$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(wait_window "$main_title")
-xdotool windowfocus --sync "$window"
+start_program
 
 xdotool key ctrl+k
 key_set=$(wait_window "$key_set_title")
@@ -34,12 +30,7 @@ xdotool key --delay 20 Tab Tab space
 expect_clipboard "278248999, 486982313" "Copy Private Pair puts the private pair on the X clipboard"
 
 xdotool key Escape
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^${key_set_title}\$" >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name "^${key_set_title}\$" >/dev/null 2>&1 &&
-    fail "Escape did not close the key-set window"
+wait_window_gone "$key_set_title" "Escape did not close the key-set window"
 echo "ok: Escape closes the key-set window"
 
 # Shown again, it keeps its inputs and the focus on Copy Private Pair: Tab
@@ -48,20 +39,10 @@ xdotool windowfocus --sync "$window"
 xdotool key ctrl+k
 wait_window "$key_set_title" >/dev/null
 xdotool key --delay 50 Tab Tab Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^${key_set_title}\$" >/dev/null 2>&1 || break
-    sleep 0.1
-done
+wait_window_gone "$key_set_title" "Use Key Set did not close the key-set window"
 
-# Back in the main window, whose client area lies at the bottom of its window
-# (368 pixels high): a message, then both "Encode / Decode" buttons.
+# Back in the main window: a message, then both "Encode / Decode" buttons.
 xdotool windowfocus --sync "$window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-client_top=$((HEIGHT - 368))
-click() { # left, top, width, height of the control in the client area
-    xdotool mousemove --window "$window" --sync $(($1 + $3 / 2)) $((client_top + $2 + $4 / 2)) \
-        click 1
-}
 click 105 8 136 32 # the message field
 xdotool type --delay 20 "123456"
 click 8 104 601 49 # first Encode / Decode
@@ -73,12 +54,4 @@ click 8 328 97 33  # copy the second coded message
 expect_clipboard 123456 "Use Key Set fills both key pairs and the message comes back"
 
 xdotool key alt+F4
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end"
-code=0
-wait "$pid" || code=$?
-[[ $code -eq 0 ]] || fail "the program ended with exit code $code"
-echo "ok: the program ends with exit code 0"
+wait_exit "Alt+F4"

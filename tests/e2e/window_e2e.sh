@@ -6,32 +6,8 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
-# Waits (at most ten seconds) for the program to end; checks its exit code.
-wait_exit() {
-    local pid=$1 route=$2
-    for _ in $(seq 100); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            local code=0
-            wait "$pid" || code=$?
-            [[ $code -eq 0 ]] || fail "$route ended with exit code $code"
-            echo "ok: $route ends the program with exit code 0"
-            return
-        fi
-        sleep 0.1
-    done
-    kill "$pid"
-    fail "$route did not end the program"
-}
-
-start() {
-    "$program" &
-    pid=$!
-    window=$(wait_window "$main_title")
-    xdotool windowfocus --sync "$window"
-}
-
 # 1. Title, class, typed input, encode, copy, Alt+F4.
-start
+start_program
 class=$(xprop -id "$window" WM_CLASS)
 [[ $class == *'"Corvane'"'"'s RSA Encrypter/Decrypter Program"'* ]] || fail "class is $class"
 echo "ok: title and class ($class)"
@@ -42,26 +18,20 @@ xdotool key --delay 20 Tab space             # the first Encode / Decode button
 xdotool key --delay 20 shift+Tab shift+Tab shift+Tab shift+Tab space # its Copy button
 expect_clipboard 2790 "typed 65 with 17, 3233 and copied 2790"
 xdotool key alt+F4
-wait_exit "$pid" "Alt+F4"
+wait_exit "Alt+F4"
 
 # 2. File > Exit from the keyboard.
-start
+start_program
 xdotool key --delay 50 alt+f x
-wait_exit "$pid" "File > Exit"
+wait_exit "File > Exit"
 
 # 3. F1 shows the About window; OK closes it; then Alt+F4.
-start
+start_program
 xdotool key F1
 about=$(wait_window "$about_title")
 xdotool key --delay 50 Tab Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null 2>&1 || break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null 2>&1; then
-    fail "the About window did not close"
-fi
+wait_window_gone "$about_title" "the About window did not close"
 echo "ok: F1 shows the About window ($about) and OK closes it"
 xdotool windowfocus --sync "$window"
 xdotool key alt+F4
-wait_exit "$pid" "Alt+F4 after About"
+wait_exit "Alt+F4 after About"

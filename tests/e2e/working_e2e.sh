@@ -7,11 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
-"$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(wait_window "$main_title")
-xdotool windowfocus --sync "$window"
+start_program
 
 xdotool type --delay 20 "6"
 xdotool key F2
