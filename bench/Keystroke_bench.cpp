@@ -81,44 +81,6 @@ void Put_On_Clipboard(const std::string &text) {
         QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-// Digits typed into and erased from a message of eleven digits, one key per
-// iteration: each keystroke runs the whole filter and Update_All.
-void Keystroke_Message(benchmark::State &state) {
-    const auto window = Shown_Window();
-    TEdit *message = window->Edit_Message;
-    message->SetText("12345678901");
-    message->SetSelStart(11);
-    bool type_digit = true;
-    for (auto _ : state) {
-        QTest::keyClick(message->Widget(), type_digit ? Qt::Key_5 : Qt::Key_Backspace);
-        type_digit = !type_digit;
-    }
-    if (message->Text().size() != (type_digit ? 11U : 12U)) {
-        state.SkipWithError("the keystrokes did not reach the message field");
-    }
-}
-
-// The twelfth digit typed while both coded messages are shown: the keystroke
-// also empties them and hides the rows below.
-void Keystroke_Clears_Coded_Messages(benchmark::State &state) {
-    const auto window = Shown_Window();
-    TEdit *message = window->Edit_Message;
-    window->Edit_Key_Pair_1->SetText("17, 3233");
-    window->Edit_Key_Pair_2->SetText("2753, 3233");
-    for (auto _ : state) {
-        state.PauseTiming();
-        message->SetText("12345678901");
-        message->SetSelStart(11);
-        window->KelZoomBitBtn_Encode_1Click(nullptr);
-        window->KelZoomBitBtn_Encode_2Click(nullptr);
-        state.ResumeTiming();
-        QTest::keyClick(message->Widget(), Qt::Key_5);
-    }
-    if (message->Text() != "123456789015" || !window->Edit_Message_2->Text().empty()) {
-        state.SkipWithError("the keystroke was not handled as expected");
-    }
-}
-
 // The Working window following Window, opened as Help > Show Working opens
 // it; it must go before Window.
 std::unique_ptr<TForm_Working> Open_Working(TForm_Main_Encrypt_Decrypt &window) {
@@ -129,13 +91,17 @@ std::unique_ptr<TForm_Working> Open_Working(TForm_Main_Encrypt_Decrypt &window) 
     return view;
 }
 
-// Times keystrokes in full and the view's refresh inside them, through the
-// main window's hook, and reports both per keystroke: "main_us" is the main
-// window's own work, "view_us" the refresh. Both are processor time of the
-// thread, which other work on a shared machine disturbs less than the clock.
+// With a Working window open, times keystrokes in full and the view's
+// refresh inside them, through the main window's hook, and reports both per
+// keystroke: "main_us" is the main window's own work, "view_us" the refresh.
+// Both are processor time of the thread, which other work on a shared
+// machine disturbs less than the clock. Without a view it only presses keys.
 class Split_Timer {
 public:
-    explicit Split_Timer(TForm_Main_Encrypt_Decrypt &window) {
+    explicit Split_Timer(TForm_Main_Encrypt_Decrypt &window, bool view_open) : timed_(view_open) {
+        if (!timed_) {
+            return;
+        }
         TNotifyEvent refresh = window.OnCodedMessagesChange;
         window.OnCodedMessagesChange = [this, refresh](TObject *Sender) {
             const auto start = Clock::now();
@@ -144,6 +110,10 @@ public:
         };
     }
     void Key(QWidget *widget, Qt::Key key) {
+        if (!timed_) {
+            QTest::keyClick(widget, key);
+            return;
+        }
         const auto before = view_;
         const auto start = Clock::now();
         QTest::keyClick(widget, key);
@@ -151,6 +121,9 @@ public:
         timed_view_ += view_ - before;
     }
     void Report(benchmark::State &state) const {
+        if (!timed_) {
+            return;
+        }
         using Micro = std::chrono::duration<double, std::micro>;
         state.counters["main_us"] = benchmark::Counter(Micro(total_ - timed_view_).count(),
                                                        benchmark::Counter::kAvgIterations);
@@ -167,15 +140,17 @@ private:
             return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
         }
     };
+    bool timed_;
     Clock::duration view_{}, timed_view_{}, total_{};
 };
 
-// Digits typed into and erased from an 11-digit message with the Working
-// window open; no coded message shows, so the view keeps its one line.
-void Keystroke_Message_View_Open(benchmark::State &state) {
+// Digits typed into and erased from a message of eleven digits, one key per
+// iteration: each keystroke runs the whole filter and Update_All. With the
+// Working window open no coded message shows, so the view keeps its one line.
+void Keystroke_Message(benchmark::State &state, bool view_open) {
     const auto window = Shown_Window();
-    const auto view = Open_Working(*window);
-    Split_Timer timer(*window);
+    const auto view = view_open ? Open_Working(*window) : nullptr;
+    Split_Timer timer(*window, view_open);
     TEdit *message = window->Edit_Message;
     message->SetText("12345678901");
     message->SetSelStart(11);
@@ -185,17 +160,21 @@ void Keystroke_Message_View_Open(benchmark::State &state) {
         type_digit = !type_digit;
     }
     timer.Report(state);
-    if (view->Memo_Working->Lines().size() != 1U) {
+    if (message->Text().size() != (type_digit ? 11U : 12U)) {
+        state.SkipWithError("the keystrokes did not reach the message field");
+    }
+    if (view != nullptr && view->Memo_Working->Lines().size() != 1U) {
         state.SkipWithError("the view shows working without a coded message");
     }
 }
 
-// The twelfth digit typed while both coded messages and their working show:
-// the view goes from two tables to its one line.
-void Keystroke_Clears_Coded_Messages_View_Open(benchmark::State &state) {
+// The twelfth digit typed while both coded messages are shown: the keystroke
+// also empties them and hides the rows below; an open Working window goes
+// from two tables to its one line.
+void Keystroke_Clears_Coded_Messages(benchmark::State &state, bool view_open) {
     const auto window = Shown_Window();
-    const auto view = Open_Working(*window);
-    Split_Timer timer(*window);
+    const auto view = view_open ? Open_Working(*window) : nullptr;
+    Split_Timer timer(*window, view_open);
     TEdit *message = window->Edit_Message;
     window->Edit_Key_Pair_1->SetText("17, 3233");
     window->Edit_Key_Pair_2->SetText("2753, 3233");
@@ -209,8 +188,11 @@ void Keystroke_Clears_Coded_Messages_View_Open(benchmark::State &state) {
         timer.Key(message->Widget(), Qt::Key_5);
     }
     timer.Report(state);
-    if (!window->Edit_Message_2->Text().empty() || view->Memo_Working->Lines().size() != 1U) {
+    if (message->Text() != "123456789015" || !window->Edit_Message_2->Text().empty()) {
         state.SkipWithError("the keystroke was not handled as expected");
+    }
+    if (view != nullptr && view->Memo_Working->Lines().size() != 1U) {
+        state.SkipWithError("the view still shows working");
     }
 }
 
@@ -219,7 +201,7 @@ void Keystroke_Clears_Coded_Messages_View_Open(benchmark::State &state) {
 void Keystroke_Key_Pair_2_View_Open(benchmark::State &state) {
     const auto window = Shown_Window();
     const auto view = Open_Working(*window);
-    Split_Timer timer(*window);
+    Split_Timer timer(*window, true);
     window->Edit_Message->SetText("1234567890");
     window->Edit_Key_Pair_1->SetText("2147483647, 2147483629");
     window->KelZoomBitBtn_Encode_1Click(nullptr);
@@ -477,17 +459,18 @@ private:
 };
 
 void Register_All() {
-    benchmark::RegisterBenchmark("Keystroke/message_digit_or_backspace", Keystroke_Message)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Keystroke/message_clears_coded_messages",
-                                 Keystroke_Clears_Coded_Messages)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Keystroke/message_digit_or_backspace/view_open",
-                                 Keystroke_Message_View_Open)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Keystroke/message_clears_coded_messages/view_open",
-                                 Keystroke_Clears_Coded_Messages_View_Open)
-        ->Unit(benchmark::kMicrosecond);
+    for (const bool view_open : {false, true}) {
+        const std::string suffix = view_open ? "/view_open" : "";
+        benchmark::RegisterBenchmark(
+            ("Keystroke/message_digit_or_backspace" + suffix).c_str(),
+            [view_open](benchmark::State &state) { Keystroke_Message(state, view_open); })
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Keystroke/message_clears_coded_messages" + suffix).c_str(),
+                                     [view_open](benchmark::State &state) {
+                                         Keystroke_Clears_Coded_Messages(state, view_open);
+                                     })
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark("Keystroke/key_pair_2_digit_or_backspace/view_open",
                                  Keystroke_Key_Pair_2_View_Open)
         ->Unit(benchmark::kMicrosecond);
