@@ -1,17 +1,16 @@
 #include "Clipbrd.h"
 
+#include "Single_Byte.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QString>
 
 std::string TClipboard::AsText() const {
-    const QByteArray bytes = QGuiApplication::clipboard()->text().toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return ToBytes(QGuiApplication::clipboard()->text());
 }
 
 void TClipboard::SetAsText(const std::string &Value) {
-    QGuiApplication::clipboard()->setText(
-        QString::fromLatin1(Value.data(), static_cast<qsizetype>(Value.size())));
+    QGuiApplication::clipboard()->setText(FromBytes(Value));
 }
 
 TClipboard *Clipboard() {

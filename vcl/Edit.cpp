@@ -1,6 +1,7 @@
 #include "Edit.h"
 
 #include "Dispatch.h"
+#include "Single_Byte.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,17 +15,6 @@
 #include <utility>
 
 namespace {
-
-// Characters beyond Latin-1 read as '?', so they can never pass for a digit,
-// a comma or a space; each character stays one byte, keeping indexes aligned.
-std::string ToBytes(const QString &text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QString FromBytes(const std::string &text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A paste inserts text; an empty clipboard, or one holding only a picture,
 // has nothing to insert, so such a paste must not delete a selection either.

@@ -1,5 +1,7 @@
 #include "Memo.h"
 
+#include "Single_Byte.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
@@ -50,10 +52,8 @@ std::vector<std::string> TMemo::Lines() const {
     if (text.isEmpty()) {
         return lines;
     }
-    // Characters beyond Latin-1 read as '?', one byte each, as in an edit.
     for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const QByteArray bytes = line.toLatin1();
-        lines.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        lines.push_back(ToBytes(line));
     }
     return lines;
 }
@@ -61,7 +61,7 @@ std::vector<std::string> TMemo::Lines() const {
 void TMemo::SetLines(const std::vector<std::string> &Value) {
     QStringList lines;
     for (const std::string &line : Value) {
-        lines.push_back(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+        lines.push_back(FromBytes(line));
     }
     Box(Widget())->setPlainText(lines.join(QLatin1Char('\n')));
 }

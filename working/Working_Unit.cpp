@@ -142,7 +142,8 @@ void Place_Beside(TForm *Window, const TForm *Main) {
 TForm_Working::TForm_Working(TComponent *AOwner) : TForm(AOwner) {
     Load_Layout(this);
     ApplyTabOrder();
-    Show_Lines({Working_Text::No_Coded_Message});
+    // No rows yet: what the working of no coded message reads.
+    Show_Lines(Working_Text::Lines(std::nullopt, std::nullopt));
     DoCreate();
 }
 
@@ -198,10 +199,9 @@ void TForm_Working::Coded_Messages_Change(TObject *Sender) {
 
 void TForm_Working::Show_Rows(const std::optional<Working_Text::Coded_Row> &First,
                               const std::optional<Working_Text::Coded_Row> &Second) {
-    if (shown_rows_ && First == shown_first_ && Second == shown_second_) {
+    if (First == shown_first_ && Second == shown_second_) {
         return;
     }
-    shown_rows_ = true;
     shown_first_ = First;
     shown_second_ = Second;
     Show_Lines(Working_Text::Lines(First, Second));

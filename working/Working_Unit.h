@@ -60,9 +60,9 @@ private:
     // written: its key pair may change later while the coded message stays.
     std::optional<Working_Text::Coded_Row> second_;
     std::vector<std::string> shown_;
-    // The rows whose working shows; the same rows are not worked out again.
+    // The rows whose working shows (none at first); the same rows are not
+    // worked out again.
     std::optional<Working_Text::Coded_Row> shown_first_, shown_second_;
-    bool shown_rows_ = false;
     bool placed_ = false;
 
     friend void Show_Working(const TWorking_Source &Source);
