@@ -138,9 +138,7 @@ namespace {
 // modally says so while it is shown.
 class FormAccessible : public QAccessibleWidget {
 public:
-    explicit FormAccessible(QWidget *window)
-        : QAccessibleWidget(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog
-                                                                       : QAccessible::Window) {}
+    explicit FormAccessible(QWidget *window) : QAccessibleWidget(window) {}
 
     QAccessible::Role role() const override {
         return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
