@@ -1,5 +1,7 @@
 #include "Key_Set_Text.h"
 
+#include "Text_Rules.h"
+
 #include <algorithm>
 
 namespace Key_Set_Text {
@@ -7,62 +9,53 @@ namespace Key_Set_Text {
 namespace {
 
 using Key_Set::Key_Set_Error;
-
-bool Is_Digit(char c) {
-    return c >= '0' && c <= '9';
-}
+using Text_Rules::Is_Digit;
+using Text_Rules::Number_Text;
+using Text_Rules::Right_Aligned;
 
 // The multiplication sign U+00D7: one byte in the memo's Latin-1, two in a
 // caption's UTF-8.
 constexpr std::string_view Times_Line = "\xD7";
 constexpr std::string_view Times_Caption = "\xC3\x97";
 
-std::string Number(std::uint64_t Value) {
-    return std::to_string(Value);
-}
-
 std::string Times(std::uint64_t A, std::uint64_t B) {
-    return Number(A) + " " + std::string(Times_Line) + " " + Number(B);
-}
-
-// Text right-aligned in a column of Width characters.
-std::string Column(const std::string &Text, std::size_t Width) {
-    return std::string(Width > Text.size() ? Width - Text.size() : 0, ' ') + Text;
+    return Number_Text(A) + " " + std::string(Times_Line) + " " + Number_Text(B);
 }
 
 std::string Table_Row(const std::string &Quotient, const std::string &Remainder,
                       const std::string &Coefficient) {
-    return Column(Quotient, 10) + Column(Remainder, 12) + Column(Coefficient, 13);
+    return Right_Aligned(Quotient, 10) + Right_Aligned(Remainder, 12) +
+           Right_Aligned(Coefficient, 13);
 }
 
 std::vector<std::string> Working_Lines(const Key_Set::Key_Set_Numbers &Set) {
     const std::string times(Times_Line);
     std::vector<std::string> lines = {
-        "n = p " + times + " q = " + Times(Set.P, Set.Q) + " = " + Number(Set.N),
+        "n = p " + times + " q = " + Times(Set.P, Set.Q) + " = " + Number_Text(Set.N),
         "phi(n) = (p - 1) " + times + " (q - 1) = " + Times(Set.P - 1, Set.Q - 1) + " = " +
-            Number(Set.Phi),
-        Set.E_Smallest
-            ? "e = " + Number(Set.E) + ", the smallest from 3 up that shares no factor with phi(n)"
-            : "e = " + Number(Set.E),
+            Number_Text(Set.Phi),
+        Set.E_Smallest ? "e = " + Number_Text(Set.E) +
+                             ", the smallest from 3 up that shares no factor with phi(n)"
+                       : "e = " + Number_Text(Set.E),
         "",
         "Extended Euclidean algorithm on phi(n) and e:",
         Table_Row("quotient", "remainder", "coefficient"),
     };
     for (std::size_t i = 0; i < Set.Steps.size(); ++i) {
         const Key_Set::Euclid_Step &step = Set.Steps[i];
-        lines.push_back(Table_Row(i < 2 ? "" : Number(step.Quotient), Number(step.Remainder),
-                                  std::to_string(step.Coefficient)));
+        lines.push_back(Table_Row(i < 2 ? "" : Number_Text(step.Quotient),
+                                  Number_Text(step.Remainder), std::to_string(step.Coefficient)));
     }
     const std::int64_t last = Set.Steps.back().Coefficient;
-    lines.push_back(last < 0 ? "d = " + std::to_string(last) + " + " + Number(Set.Phi) + " = " +
-                                   Number(Set.D)
-                             : "d = " + Number(Set.D));
+    lines.push_back(last < 0 ? "d = " + std::to_string(last) + " + " + Number_Text(Set.Phi) +
+                                   " = " + Number_Text(Set.D)
+                             : "d = " + Number_Text(Set.D));
     lines.push_back("");
     lines.push_back("Check: e " + times + " d = k " + times + " phi(n) + 1");
     lines.push_back(Times(Set.E, Set.D) + " = " + Times(Set.K, Set.Phi) +
-                    " + 1 = " + Number(Set.E * Set.D));
+                    " + 1 = " + Number_Text(Set.E * Set.D));
     lines.push_back("");
-    lines.push_back("Messages from 0 to " + Number(Set.N - 1) + " come back unchanged.");
+    lines.push_back("Messages from 0 to " + Number_Text(Set.N - 1) + " come back unchanged.");
     return lines;
 }
 
@@ -98,7 +91,7 @@ std::optional<std::uint64_t> Read_Input(std::string_view Text) {
 }
 
 std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus) {
-    return Number(Exponent) + ", " + Number(Modulus);
+    return Number_Text(Exponent) + ", " + Number_Text(Modulus);
 }
 
 std::string Error_Message(Key_Set_Error Error) {
@@ -111,7 +104,7 @@ std::string Error_Message(Key_Set_Error Error) {
         return "p and q must be different primes.";
     case Key_Set_Error::Modulus_Too_Large:
         return "n = p " + std::string(Times_Caption) + " q must not be above " +
-               Number(Key_Set::Max_Modulus) + ", the largest modulus Encode / Decode takes.";
+               Number_Text(Key_Set::Max_Modulus) + ", the largest modulus Encode / Decode takes.";
     case Key_Set_Error::Exponent_Out_Of_Range:
         return "e must be at least 3 and below phi(n).";
     case Key_Set_Error::Exponent_Shares_Factor:
@@ -129,16 +122,16 @@ Key_Set_View Describe(std::string_view P, std::string_view Q, std::string_view E
     Key_Set_View view;
     view.Error = Error_Message(result.Error);
     if (result.Smallest_E) {
-        view.Exponent_Hint = Number(*result.Smallest_E);
+        view.Exponent_Hint = Number_Text(*result.Smallest_E);
     }
     if (result.Error != Key_Set_Error::None) {
         return view;
     }
     const Key_Set::Key_Set_Numbers &set = result.Numbers;
     view.Complete = true;
-    view.Modulus_N = Number(set.N);
-    view.Phi = Number(set.Phi);
-    view.Private_D = Number(set.D);
+    view.Modulus_N = Number_Text(set.N);
+    view.Phi = Number_Text(set.Phi);
+    view.Private_D = Number_Text(set.D);
     view.Public_Pair = Pair_Text(set.E, set.N);
     view.Private_Pair = Pair_Text(set.D, set.N);
     view.Working = Working_Lines(set);

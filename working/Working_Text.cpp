@@ -13,13 +13,14 @@ namespace {
 
 using StandardUnit::Power_Operand;
 using Text_Rules::Number_Text;
+using Text_Rules::Right_Aligned;
 
 // The digits of Text as written, without leading zeros ("0" for none), which
 // is the number the user reads there.
 std::string Digits_Seen(std::string_view Text) {
     std::string digits;
     for (const char c : Text) {
-        if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) {
+        if (Text_Rules::Is_Digit(c) && !(digits.empty() && c == '0')) {
             digits += c;
         }
     }
@@ -56,10 +57,6 @@ std::string Binary(std::int64_t Value) {
     return bits;
 }
 
-std::string Right(const std::string &Text, std::size_t Width) {
-    return std::string(Width > Text.size() ? Width - Text.size() : 0, ' ') + Text;
-}
-
 const char *Operand_Name(Power_Operand Operand) {
     switch (Operand) {
     case Power_Operand::Base:
@@ -90,13 +87,14 @@ void Add_Table(std::vector<std::string> &Lines, const StandardUnit::Power_Workin
         result_width = std::max(result_width, Number_Text(step.Result).size());
     }
     const std::string gap = "  ";
-    Lines.push_back(Right("k", k_width) + gap + "bit" + gap + Right(square_title, square_width) +
-                    gap + Right(result_title, result_width));
+    Lines.push_back(Right_Aligned("k", k_width) + gap + "bit" + gap +
+                    Right_Aligned(square_title, square_width) + gap +
+                    Right_Aligned(result_title, result_width));
     for (const StandardUnit::Power_Step &step : Working.Steps) {
-        Lines.push_back(Right(Number_Text(step.Position), k_width) + gap +
-                        Right(Number_Text(step.Bit), 3) + gap +
-                        Right(Number_Text(step.Square), square_width) + gap +
-                        Right(Number_Text(step.Result), result_width));
+        Lines.push_back(Right_Aligned(Number_Text(step.Position), k_width) + gap +
+                        Right_Aligned(Number_Text(step.Bit), 3) + gap +
+                        Right_Aligned(Number_Text(step.Square), square_width) + gap +
+                        Right_Aligned(Number_Text(step.Result), result_width));
     }
 }
 

@@ -6,10 +6,6 @@ namespace Text_Rules {
 
 namespace {
 
-bool Is_Digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // One decimal step in 64-bit two's complement: signed overflow would be
 // undefined, so the step is taken unsigned and read back as signed.
 std::int64_t Append_Digit(std::int64_t value, char digit) {
@@ -71,9 +67,22 @@ std::string Filter_Key_Pair(std::string_view Text) {
     return result;
 }
 
-std::string Number_Text(std::int64_t Value) {
-    // std::to_string writes exactly this form: '-' then digits, no grouping.
-    return std::to_string(Value);
+std::size_t Character_Count(std::string_view Text) {
+    std::size_t count = 0;
+    for (const char c : Text) {
+        // Every character has exactly one byte that is not a continuation byte.
+        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::string Right_Aligned(std::string_view Text, std::size_t Width) {
+    const std::size_t shown = Character_Count(Text);
+    std::string result(Width > shown ? Width - shown : 0, ' ');
+    result += Text;
+    return result;
 }
 
 std::string Transform(std::string_view Message, std::string_view Key_Pair) {

@@ -1,8 +1,11 @@
-// The main window's rules that turn text into text or numbers: reading digits
-// as numbers, splitting a key pair, the two input filters and writing a result.
-// No toolkit here; the window's handlers call these on their fields' texts.
+// The rules that turn text into text or numbers, shared by every window:
+// reading digits as numbers, splitting a key pair, the message and key-pair
+// filters, writing numbers and right-aligned columns. Texts are UTF-8; only
+// the ASCII digits, the comma and the space mean anything, and no byte of a
+// longer character can pass for one of them. No toolkit here.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +14,11 @@ namespace Text_Rules {
 
 // The message field holds at most this many digits.
 inline constexpr std::size_t Message_Digits = 12;
+
+// Only the ASCII digits count as digits.
+constexpr bool Is_Digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The digits of Text, first to last, as a decimal number; every other
 // character is skipped. Wraps modulo 2^64 and reads back as signed.
@@ -32,7 +40,17 @@ std::string Filter_Message(std::string_view Text);
 std::string Filter_Key_Pair(std::string_view Text);
 
 // Plain decimal, with a leading '-' for a negative value.
-std::string Number_Text(std::int64_t Value);
+template <std::integral Number> std::string Number_Text(Number Value) {
+    // std::to_string writes exactly this form: '-' then digits, no grouping.
+    return std::to_string(Value);
+}
+
+// How many characters a UTF-8 text shows.
+std::size_t Character_Count(std::string_view Text);
+
+// Text right-aligned in a column Width characters wide; a longer text is
+// left as it is.
+std::string Right_Aligned(std::string_view Text, std::size_t Width);
 
 // The coded message for Message under Key_Pair: the decimal modular power, or
 // "" when the key pair lacks a positive exponent or modulus.
