@@ -1,10 +1,9 @@
 #include "RSA_Encrypt_AboutUnit.h"
 
+#include "Layout.h"
 #include "Stream.h"
 
 #include <string>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 TForm_About *Form_About = nullptr;
@@ -13,43 +12,77 @@ namespace {
 
 using Self = TForm_About;
 
-struct Font_Row {
-    const char *Name;
-    int Height; // pixels
-    bool Bold;
-};
+const TFont_Row Small_Font = {"MS Sans Serif", 11};
 
-const Font_Row Window_Font = {"MS Sans Serif", 13, true};
-const Font_Row Small_Font = {"MS Sans Serif", 11, true};
-
-// One control of the window, as stored: where it goes, what it shows and in
-// which font. Content is a caption, or the resource name of a picture.
-struct Control_Row {
-    std::variant<TImage * Self::*, TLabel * Self::*, TMemo * Self::*, TBitBtn * Self::*> Member;
-    const char *Name;
-    int Left, Top, Width, Height;
-    const char *Content;
-    const Font_Row *Font; // null: the window's
-    bool Transparent;     // pictures: the bottom-left pixel's colour is not drawn
-    bool Word_Wrap;       // labels and the memo
-    int Tab_Order;
-    const char *Accessible_Name;
-};
+const TForm_Layout Layout = {"Form_About",
+                             "About Corvane's RSA Encrypter/Decrypter Program V1.0",
+                             TBorderStyle::bsDialog,
+                             392,
+                             246,
+                             TPosition::poScreenCenter,
+                             {"MS Sans Serif", 13}};
 
 // The controls in the order in which they are created.
-const Control_Row Controls[] = {
-    {&Self::Image1, "Image1", 8, 8, 70, 59, "ABOUT_PICTURE", nullptr, false, false, -1,
-     "Picture of a padlock and a key"},
-    {&Self::Label1, "Label1", 8, 168, 377, 33, "Written by Corvane, 12 March 2001", nullptr, false,
-     false, -1, nullptr},
-    {&Self::Label2, "Label2", 96, 208, 289, 33,
-     "This program is freeware: use it and pass it on freely, but do not sell it.", &Small_Font,
-     false, true, -1, nullptr},
-    {&Self::Image2, "Image2", 8, 72, 70, 70, "ABOUT_MOTIF", nullptr, true, false, -1,
-     "A key beside the letters abc"},
-    {&Self::Memo1, "Memo1", 88, 8, 297, 153, nullptr, &Small_Font, false, true, 0,
-     "How to use this program"},
-    {&Self::BitBtn1, "BitBtn1", 8, 208, 81, 33, nullptr, &Window_Font, false, false, 1, nullptr},
+const TLayout_Row<Self, TImage, TLabel, TMemo, TBitBtn> Controls[] = {
+    {.Member = &Self::Image1,
+     .Name = "Image1",
+     .Left = 8,
+     .Top = 8,
+     .Width = 70,
+     .Height = 59,
+     .Accessible_Name = "Picture of a padlock and a key"},
+    {.Member = &Self::Label1,
+     .Name = "Label1",
+     .Left = 8,
+     .Top = 168,
+     .Width = 377,
+     .Height = 33,
+     .Caption = "Written by Corvane, 12 March 2001"},
+    {.Member = &Self::Label2,
+     .Name = "Label2",
+     .Left = 96,
+     .Top = 208,
+     .Width = 289,
+     .Height = 33,
+     .Caption = "This program is freeware: use it and pass it on freely, but do not sell it.",
+     .Font = &Small_Font},
+    {.Member = &Self::Image2,
+     .Name = "Image2",
+     .Left = 8,
+     .Top = 72,
+     .Width = 70,
+     .Height = 70,
+     .Accessible_Name = "A key beside the letters abc"},
+    {.Member = &Self::Memo1,
+     .Name = "Memo1",
+     .Left = 88,
+     .Top = 8,
+     .Width = 297,
+     .Height = 153,
+     .Accessible_Name = "How to use this program",
+     .Font = &Small_Font,
+     .Tab_Order = 0,
+     .Read_Only = true},
+    {.Member = &Self::BitBtn1,
+     .Name = "BitBtn1",
+     .Left = 8,
+     .Top = 208,
+     .Width = 81,
+     .Height = 33,
+     .Tab_Order = 1},
+};
+
+// The pictures, by resource name; a transparent one does not draw its
+// bottom-left pixel's colour.
+struct Picture_Row {
+    TImage *Self::*Member;
+    const char *Resource;
+    bool Transparent;
+};
+
+const Picture_Row Pictures[] = {
+    {&Self::Image1, "ABOUT_PICTURE", false},
+    {&Self::Image2, "ABOUT_MOTIF", true},
 };
 
 // The usage text, line by line; the blanks belong to it.
@@ -93,78 +126,29 @@ const std::vector<std::string> Memo_Lines = {
     "person #1 by using their public key.",
 };
 
-void Apply_Font(TFont *Font, const Font_Row &Row) {
-    Font->SetName(Row.Name);
-    Font->SetHeight(Row.Height);
-    Font->SetBold(Row.Bold);
-}
-
-void Place(TControl *Control, const Control_Row &Row) {
-    Control->SetName(Row.Name);
-    Control->SetBounds(Row.Left, Row.Top, Row.Width, Row.Height);
-    Control->SetTabOrder(Row.Tab_Order);
-    if (Row.Font != nullptr) {
-        Apply_Font(Control->Font(), *Row.Font);
-    }
-    if (Row.Accessible_Name != nullptr) {
-        Control->SetAccessibleName(Row.Accessible_Name);
-    }
-}
-
-void Fill(TImage *Image, const Control_Row &Row) {
-    Image->SetAutoSize(true);
-    Image->SetTransparent(Row.Transparent);
-    TResourceStream stream(Row.Content, "PICTURE");
-    Image->Picture()->LoadFromStream(stream);
-}
-
-void Fill(TLabel *Label, const Control_Row &Row) {
-    Label->SetAlignment(TAlignment::taCenter);
-    Label->SetLayout(TTextLayout::tlTop);
-    Label->SetWordWrap(Row.Word_Wrap);
-    Label->SetCaption(Row.Content);
-}
-
-void Fill(TMemo *Memo, const Control_Row &Row) {
-    Memo->SetReadOnly(true);
-    Memo->SetScrollBars(TScrollStyle::ssVertical);
-    Memo->SetWordWrap(Row.Word_Wrap);
-    // In the window's own colour the text reads as part of the window.
-    Memo->SetColor(TColor::clBtnFace);
-    Memo->SetLines(Memo_Lines);
-}
-
-void Fill(TBitBtn *Button, const Control_Row &) {
-    Button->SetKind(TBitBtnKind::bkOK);
-}
-
-void Load_Layout(TForm_About *Window) {
-    Window->SetName("Form_About");
-    Window->SetCaption("About Corvane's RSA Encrypter/Decrypter Program V1.0");
-    Window->SetBorderStyle(TBorderStyle::bsDialog);
-    Window->SetClientSize(392, 246);
-    Window->SetPosition(TPosition::poScreenCenter);
-    // The window keeps the style's face colour, which is also the memo's.
-    Apply_Font(Window->Font(), Window_Font);
-
-    for (const Control_Row &row : Controls) {
-        std::visit(
-            [&](auto member) {
-                using Control =
-                    std::remove_pointer_t<std::remove_reference_t<decltype(Window->*member)>>;
-                Control *control = TComponent::Create<Control>(Window);
-                Window->*member = control;
-                Place(control, row);
-                Fill(control, row);
-            },
-            row.Member);
-    }
-}
-
 } // namespace
 
 TForm_About::TForm_About(TComponent *AOwner) : TForm(AOwner) {
-    Load_Layout(this);
+    Apply_Form_Layout(this, Layout);
+    Create_Controls(this, Controls);
+    for (const Picture_Row &row : Pictures) {
+        TImage *image = this->*row.Member;
+        image->SetAutoSize(true);
+        image->SetTransparent(row.Transparent);
+        TResourceStream stream(row.Resource, "PICTURE");
+        image->Picture()->LoadFromStream(stream);
+    }
+    for (TLabel *label : {Label1, Label2}) {
+        label->SetAlignment(TAlignment::taCenter);
+        label->SetLayout(TTextLayout::tlTop);
+    }
+    Label2->SetWordWrap(true);
+    Memo1->SetScrollBars(TScrollStyle::ssVertical);
+    Memo1->SetWordWrap(true);
+    // In the window's own colour the text reads as part of the window.
+    Memo1->SetColor(TColor::clBtnFace);
+    Memo1->SetLines(Memo_Lines);
+    BitBtn1->SetKind(TBitBtnKind::bkOK);
     ApplyTabOrder();
     DoCreate();
 }

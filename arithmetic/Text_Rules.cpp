@@ -85,13 +85,20 @@ std::string Right_Aligned(std::string_view Text, std::size_t Width) {
     return result;
 }
 
-std::string Transform(std::string_view Message, std::string_view Key_Pair) {
-    const std::int64_t message = Read_Number(Message);
+std::optional<Coded_Row> Transform_Row(std::string_view Message, std::string_view Key_Pair) {
     const Key_Numbers key = Split_Key_Pair(Key_Pair);
-    if (key.Modulus > 0 && key.Exponent > 0) {
-        return Number_Text(StandardUnit::PowerMod(message, key.Exponent, key.Modulus));
+    if (key.Modulus <= 0 || key.Exponent <= 0) {
+        return std::nullopt;
     }
-    return "";
+    Coded_Row row{std::string(Message), std::string(Key_Pair), Read_Number(Message), key.Exponent,
+                  key.Modulus, ""};
+    row.Coded = Number_Text(StandardUnit::PowerMod(row.Message, row.Exponent, row.Modulus));
+    return row;
+}
+
+std::string Transform(std::string_view Message, std::string_view Key_Pair) {
+    const std::optional<Coded_Row> row = Transform_Row(Message, Key_Pair);
+    return row ? row->Coded : "";
 }
 
 } // namespace Text_Rules

@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,12 +49,61 @@ template <std::integral Number> std::string Number_Text(Number Value) {
 // How many characters a UTF-8 text shows.
 std::size_t Character_Count(std::string_view Text);
 
+// Calls Visit(Character, Position) for each character of a UTF-8 text, the
+// character as its bytes and its position counted in UTF-16 code units, as
+// an edit field counts positions.
+template <class Visitor> void For_Each_Character(std::string_view Text, Visitor &&Visit) {
+    std::size_t position = 0;
+    for (std::size_t start = 0; start < Text.size();) {
+        std::size_t end = start + 1;
+        // Only a lead byte starts a longer character; a stray continuation
+        // byte stands alone.
+        if (static_cast<unsigned char>(Text[start]) >= 0xC0U) {
+            while (end < Text.size() &&
+                   (static_cast<unsigned char>(Text[end]) & 0xC0U) == 0x80U) {
+                ++end;
+            }
+        }
+        Visit(Text.substr(start, end - start), position);
+        // Four-byte characters lie beyond the Basic Multilingual Plane: two units.
+        position += static_cast<unsigned char>(Text[start]) >= 0xF0U ? 2 : 1;
+        start = end;
+    }
+}
+
 // Text right-aligned in a column Width characters wide; a longer text is
 // left as it is.
 std::string Right_Aligned(std::string_view Text, std::size_t Width);
 
-// The coded message for Message under Key_Pair: the decimal modular power, or
-// "" when the key pair lacks a positive exponent or modulus.
+// What one coded message was computed from and what came of it: the texts
+// of the message and the key pair, the numbers the transform read from them,
+// and the coded message written ("-1" for a refused request).
+struct Coded_Row {
+    std::string Message_Text;
+    std::string Key_Pair_Text;
+    std::int64_t Message = 0;
+    std::int64_t Exponent = 0;
+    std::int64_t Modulus = 0;
+    std::string Coded;
+
+    bool operator==(const Coded_Row &) const = default;
+};
+
+// The coded message for Message under Key_Pair, or none when the key pair
+// lacks a positive exponent or modulus.
+std::optional<Coded_Row> Transform_Row(std::string_view Message, std::string_view Key_Pair);
+
+// The coded message's text alone: the decimal modular power, or "" when the
+// key pair lacks a positive exponent or modulus.
 std::string Transform(std::string_view Message, std::string_view Key_Pair);
+
+// The coded messages that a window shows, each with what it came from; a
+// row that does not show is absent.
+struct Coded_Rows {
+    std::optional<Coded_Row> First;
+    std::optional<Coded_Row> Second;
+
+    bool operator==(const Coded_Rows &) const = default;
+};
 
 } // namespace Text_Rules

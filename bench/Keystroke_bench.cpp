@@ -77,8 +77,7 @@ std::unique_ptr<TForm_Main_Encrypt_Decrypt> Shown_Window() {
 }
 
 void Put_On_Clipboard(const std::string &text) {
-    QGuiApplication::clipboard()->setText(
-        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 // The Working window following Window, opened as Help > Show Working opens
@@ -92,22 +91,26 @@ std::unique_ptr<TForm_Working> Open_Working(TForm_Main_Encrypt_Decrypt &window) 
 }
 
 // With a Working window open, times keystrokes in full and the view's
-// refresh inside them, through the main window's hook, and reports both per
-// keystroke: "main_us" is the main window's own work, "view_us" the refresh.
-// Both are processor time of the thread, which other work on a shared
-// machine disturbs less than the clock. Without a view it only presses keys.
+// refresh inside them, and reports both per keystroke: "main_us" is the main
+// window's own work, "view_us" the refresh. The refresh is what happens
+// between a listener told before the view's and one told after it. Both are
+// processor time of the thread, which other work on a shared machine
+// disturbs less than the clock. Without a view it only presses keys.
 class Split_Timer {
 public:
+    // Made before the view opens, so that its first listener is told first.
     explicit Split_Timer(TForm_Main_Encrypt_Decrypt &window, bool view_open) : timed_(view_open) {
-        if (!timed_) {
-            return;
+        if (timed_) {
+            before_view_ = window.Coded_Rows_Listeners.Listen(
+                [this](const Text_Rules::Coded_Rows &) { view_start_ = Clock::now(); });
         }
-        TNotifyEvent refresh = window.OnCodedMessagesChange;
-        window.OnCodedMessagesChange = [this, refresh](TObject *Sender) {
-            const auto start = Clock::now();
-            refresh(Sender);
-            view_ += Clock::now() - start;
-        };
+    }
+    // Called once the view listens.
+    void Time_View_From_Here(TForm_Main_Encrypt_Decrypt &window) {
+        if (timed_) {
+            after_view_ = window.Coded_Rows_Listeners.Listen(
+                [this](const Text_Rules::Coded_Rows &) { view_ += Clock::now() - view_start_; });
+        }
     }
     void Key(QWidget *widget, Qt::Key key) {
         if (!timed_) {
@@ -141,7 +144,8 @@ private:
         }
     };
     bool timed_;
-    Clock::duration view_{}, timed_view_{}, total_{};
+    TSubscription before_view_, after_view_;
+    Clock::duration view_start_{}, view_{}, timed_view_{}, total_{};
 };
 
 // Digits typed into and erased from a message of eleven digits, one key per
@@ -149,8 +153,9 @@ private:
 // Working window open no coded message shows, so the view keeps its one line.
 void Keystroke_Message(benchmark::State &state, bool view_open) {
     const auto window = Shown_Window();
-    const auto view = view_open ? Open_Working(*window) : nullptr;
     Split_Timer timer(*window, view_open);
+    const auto view = view_open ? Open_Working(*window) : nullptr;
+    timer.Time_View_From_Here(*window);
     TEdit *message = window->Edit_Message;
     message->SetText("12345678901");
     message->SetSelStart(11);
@@ -173,8 +178,9 @@ void Keystroke_Message(benchmark::State &state, bool view_open) {
 // from two tables to its one line.
 void Keystroke_Clears_Coded_Messages(benchmark::State &state, bool view_open) {
     const auto window = Shown_Window();
-    const auto view = view_open ? Open_Working(*window) : nullptr;
     Split_Timer timer(*window, view_open);
+    const auto view = view_open ? Open_Working(*window) : nullptr;
+    timer.Time_View_From_Here(*window);
     TEdit *message = window->Edit_Message;
     window->Edit_Key_Pair_1->SetText("17, 3233");
     window->Edit_Key_Pair_2->SetText("2753, 3233");
@@ -200,8 +206,9 @@ void Keystroke_Clears_Coded_Messages(benchmark::State &state, bool view_open) {
 // messages show: the view works both rows out again and finds them unchanged.
 void Keystroke_Key_Pair_2_View_Open(benchmark::State &state) {
     const auto window = Shown_Window();
-    const auto view = Open_Working(*window);
     Split_Timer timer(*window, true);
+    const auto view = Open_Working(*window);
+    timer.Time_View_From_Here(*window);
     window->Edit_Message->SetText("1234567890");
     window->Edit_Key_Pair_1->SetText("2147483647, 2147483629");
     window->KelZoomBitBtn_Encode_1Click(nullptr);

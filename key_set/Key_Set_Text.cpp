@@ -13,13 +13,10 @@ using Text_Rules::Is_Digit;
 using Text_Rules::Number_Text;
 using Text_Rules::Right_Aligned;
 
-// The multiplication sign U+00D7: one byte in the memo's Latin-1, two in a
-// caption's UTF-8.
-constexpr std::string_view Times_Line = "\xD7";
-constexpr std::string_view Times_Caption = "\xC3\x97";
+constexpr std::string_view Times_Sign = "\u00D7";
 
 std::string Times(std::uint64_t A, std::uint64_t B) {
-    return Number_Text(A) + " " + std::string(Times_Line) + " " + Number_Text(B);
+    return Number_Text(A) + " " + std::string(Times_Sign) + " " + Number_Text(B);
 }
 
 std::string Table_Row(const std::string &Quotient, const std::string &Remainder,
@@ -29,7 +26,7 @@ std::string Table_Row(const std::string &Quotient, const std::string &Remainder,
 }
 
 std::vector<std::string> Working_Lines(const Key_Set::Key_Set_Numbers &Set) {
-    const std::string times(Times_Line);
+    const std::string times(Times_Sign);
     std::vector<std::string> lines = {
         "n = p " + times + " q = " + Times(Set.P, Set.Q) + " = " + Number_Text(Set.N),
         "phi(n) = (p - 1) " + times + " (q - 1) = " + Times(Set.P - 1, Set.Q - 1) + " = " +
@@ -66,13 +63,14 @@ Filtered_Input Filter_Input(std::string_view Text, int Sel_Start, int Sel_Length
     const std::size_t start = static_cast<std::size_t>(std::max(Sel_Start, 0));
     const std::size_t end = start + static_cast<std::size_t>(std::max(Sel_Length, 0));
     std::size_t kept_before_start = 0, kept_before_end = 0;
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        if (Is_Digit(Text[i]) && result.Text.size() < Input_Digits) {
-            result.Text += Text[i];
-            kept_before_start += i < start;
-            kept_before_end += i < end;
+    Text_Rules::For_Each_Character(Text, [&](std::string_view Character, std::size_t Position) {
+        if (Character.size() == 1 && Is_Digit(Character[0]) &&
+            result.Text.size() < Input_Digits) {
+            result.Text += Character;
+            kept_before_start += Position < start;
+            kept_before_end += Position < end;
         }
-    }
+    });
     result.Sel_Start = static_cast<int>(kept_before_start);
     result.Sel_Length = static_cast<int>(kept_before_end - kept_before_start);
     return result;
@@ -103,7 +101,7 @@ std::string Error_Message(Key_Set_Error Error) {
     case Key_Set_Error::Same_Primes:
         return "p and q must be different primes.";
     case Key_Set_Error::Modulus_Too_Large:
-        return "n = p " + std::string(Times_Caption) + " q must not be above " +
+        return "n = p " + std::string(Times_Sign) + " q must not be above " +
                Number_Text(Key_Set::Max_Modulus) + ", the largest modulus Encode / Decode takes.";
     case Key_Set_Error::Exponent_Out_Of_Range:
         return "e must be at least 3 and below phi(n).";

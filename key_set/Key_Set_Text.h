@@ -34,12 +34,11 @@ std::optional<std::uint64_t> Read_Input(std::string_view Text);
 // "exponent, modulus", as the main window's key-pair fields hold a pair.
 std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus);
 
-// The line that says what is wrong, in UTF-8 as a caption takes it; empty
+// The line that says what is wrong; empty
 // when nothing is wrong or nothing can be said yet.
 std::string Error_Message(Key_Set::Key_Set_Error Error);
 
-// Everything the window shows for the three input texts. The working lines
-// are single-byte Latin-1 text, as a memo takes it.
+// Everything the window shows for the three input texts.
 struct Key_Set_View {
     bool Complete = false; // a key set: results, pairs and working are filled
     std::string Error;

@@ -1,14 +1,22 @@
 // The demonstrator's main window: five edit fields hold the whole working
 // state, Update_All derives which rows are visible from them, the filters keep
 // the inputs clean, and the "Encode / Decode" commands transform a message
-// with a key pair. The text rules themselves live in Text_Rules.
+// with a key pair. The text rules themselves live in Text_Rules; the layout
+// is in RSA_Encrypt_Decrypt_Layout. Other windows learn the coded rows as
+// values through Coded_Rows_Listeners and hand key pairs back through
+// Use_Key_Pairs.
 #pragma once
 
 #include "Edit.h"
 #include "Form.h"
 #include "KelZoomBitBtn.h"
 #include "Label.h"
+#include "Listeners.h"
 #include "Menu.h"
+#include "Text_Rules.h"
+
+#include <optional>
+#include <string>
 
 class TForm_Main_Encrypt_Decrypt : public TForm {
 public:
@@ -59,10 +67,16 @@ public:
     void About1Click(TObject *Sender);
     void MakeKeySet1Click(TObject *Sender);
 
-    // Run after a coded message was written or emptied, or shown or hidden,
-    // with the coded-message field written (or the second key pair) as
-    // Sender; empty unless a view of the working follows this window.
-    TNotifyEvent OnCodedMessagesChange;
+    // The coded messages that show, each with what it was computed from.
+    Text_Rules::Coded_Rows Shown_Coded_Rows() const;
+    // Told Shown_Coded_Rows after a coded message was written or emptied, or
+    // shown or hidden.
+    TListeners<Text_Rules::Coded_Rows> Coded_Rows_Listeners;
+
+    // Writes a key set's two pairs into the key-pair fields, through the
+    // fields' own text writes, so their handlers filter them and empty the
+    // coded messages as typing would.
+    void Use_Key_Pairs(const std::string &First, const std::string &Second);
 
     // The handler gate, for checks from outside; only the window changes it.
     bool HandlersEnabled() const { return Handlers_Enabled; }
@@ -72,11 +86,15 @@ private:
     void Filter_Key_Pair_Field(TEdit *Field);
     static void Paste_Into(TEdit *Field);
     static void Copy_Whole(TEdit *Field);
-    void Coded_Messages_Changed(TObject *Written);
+    void Empty_Coded_Messages();
+    void Coded_Messages_Changed();
 
     // False while the layout loads and while a guarded handler writes texts,
     // so the change events of those writes run no filter.
     bool Handlers_Enabled = false;
+    // What each coded message was computed from, recorded when it was
+    // written: the second key pair may change while its coded message stays.
+    std::optional<Text_Rules::Coded_Row> First_Row, Second_Row;
 };
 
 extern TForm_Main_Encrypt_Decrypt *Form_Main_Encrypt_Decrypt;

@@ -306,16 +306,20 @@ TEST_F(EditTest, ReadOnlyFieldTakesFocusSelectsAndCopiesButNeverChanges) {
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "2790");
 }
 
-TEST_F(EditTest, CharactersBeyondLatin1NeverReadAsDigitsCommasOrSpaces) {
+TEST_F(EditTest, CharactersBeyondAsciiReadAsTypedAndNeverAsDigitsCommasOrSpaces) {
     Prepare("", 0, 0);
     // Full-width digit one, a CJK comma and an ideographic space.
-    for (const QChar c : QString::fromUtf8("\xef\xbc\x91\xe3\x80\x81\xe3\x80\x80")) {
+    const char *const typed = "\xef\xbc\x91\xe3\x80\x81\xe3\x80\x80";
+    for (const QChar c : QString::fromUtf8(typed)) {
         QTest::sendKeyEvent(QTest::Click, line(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     const std::string text = edit->Text();
-    EXPECT_EQ(text.size(), 3U);
+    EXPECT_EQ(text, typed);
     EXPECT_EQ(text.find_first_of("0123456789, "), std::string::npos);
     EXPECT_EQ(changes, 3);
+    EXPECT_EQ(edit->SelStart(), 3) << "positions count characters";
+    edit->SetText("\xc3\xa9t\xc3\xa9");
+    EXPECT_EQ(line()->text(), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
 }
 
 } // namespace

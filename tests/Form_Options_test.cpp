@@ -91,13 +91,13 @@ TEST_F(FormOptionsTest, TextHintShowsOnlyInAnEmptyFieldAndIsNeverItsText) {
     form->Hide();
 }
 
-TEST_F(FormOptionsTest, ClipboardTakesAndGivesSingleByteText) {
+TEST_F(FormOptionsTest, ClipboardTakesAndGivesUtf8Text) {
     Clipboard()->SetAsText("7, 486982313");
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "7, 486982313");
-    Clipboard()->SetAsText("5 \xD7 3");
+    Clipboard()->SetAsText("5 \u00D7 3");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("5 \xC3\x97 3"));
     QGuiApplication::clipboard()->setText(QString::fromUtf8("\xd9\xa3 2"));
-    EXPECT_EQ(Clipboard()->AsText(), "? 2");
+    EXPECT_EQ(Clipboard()->AsText(), "\xd9\xa3 2");
     QGuiApplication::clipboard()->clear();
     EXPECT_EQ(Clipboard()->AsText(), "");
 }

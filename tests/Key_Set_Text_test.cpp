@@ -24,10 +24,8 @@ TEST(KeySetTextTest, InputsKeepTheFirstTenDigitsAndTheCaretStaysBetweenTheSameCh
         {"digits stay", "12345", 3, 0, "12345", 3, 0},
         {"a letter typed inside", "12a345", 3, 0, "12345", 2, 0},
         {"a pasted mix", "No. 1-2 3!", 10, 0, "123", 3, 0},
-        {"Latin-1 superscript and fraction",
-         "4\xB2\xBD"
-         "2",
-         3, 0, "42", 1, 0},
+        {"a superscript and a fraction", "4\u00B2\u00BD" "2", 3, 0, "42", 1, 0},
+        {"a character of two positions", "1\U0001F600" "2", 3, 0, "12", 1, 0},
         {"an eleventh digit at the end", "12345678901", 11, 0, "1234567890", 10, 0},
         {"an eleventh digit at the start", "91234567890", 1, 0, "9123456789", 1, 0},
         {"a selection over dropped characters", "1a2b3", 1, 3, "123", 1, 1},
@@ -105,8 +103,8 @@ TEST(KeySetTextTest, TheFirstSampleKeySetWithItsWorking) {
     EXPECT_EQ(view.Private_Pair, "278248999, 486982313");
     EXPECT_EQ(view.Exponent_Hint, "5");
     const std::vector<std::string> working = {
-        "n = p \xD7 q = 15859 \xD7 30707 = 486982313",
-        "phi(n) = (p - 1) \xD7 (q - 1) = 15858 \xD7 30706 = 486935748",
+        "n = p \u00D7 q = 15859 \u00D7 30707 = 486982313",
+        "phi(n) = (p - 1) \u00D7 (q - 1) = 15858 \u00D7 30706 = 486935748",
         "e = 7",
         "",
         "Extended Euclidean algorithm on phi(n) and e:",
@@ -118,8 +116,8 @@ TEST(KeySetTextTest, TheFirstSampleKeySetWithItsWorking) {
         "         2           1   -208686749",
         "d = -208686749 + 486935748 = 278248999",
         "",
-        "Check: e \xD7 d = k \xD7 phi(n) + 1",
-        "7 \xD7 278248999 = 4 \xD7 486935748 + 1 = 1947742993",
+        "Check: e \u00D7 d = k \u00D7 phi(n) + 1",
+        "7 \u00D7 278248999 = 4 \u00D7 486935748 + 1 = 1947742993",
         "",
         "Messages from 0 to 486982312 come back unchanged.",
     };

@@ -220,7 +220,7 @@ TEST_F(KeySetWindowTest, AKeySetIsRecomputedAtEveryKeystroke) {
     EXPECT_EQ(Buttons_Enabled(), (std::vector<bool>{true, true, true}));
     const std::vector<std::string> working = window->Memo_Working->Lines();
     ASSERT_FALSE(working.empty());
-    EXPECT_EQ(working.front(), "n = p \xD7 q = 15859 \xD7 30707 = 486982313");
+    EXPECT_EQ(working.front(), "n = p \u00D7 q = 15859 \u00D7 30707 = 486982313");
     EXPECT_EQ(working.back(), "Messages from 0 to 486982312 come back unchanged.");
     // The memo shows the sign as U+00D7.
     const QString shown =

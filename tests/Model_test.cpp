@@ -290,9 +290,8 @@ private:
     TEdit *Edit(Field f) const { return edits_[f]; }
 
     static std::string Bytes(const QString &text) {
-        // One byte per UTF-16 unit, as the edit field reads it.
-        const QByteArray bytes = text.toLatin1();
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        // UTF-8, as the edit field reads it.
+        return text.toStdString();
     }
 
     Caret Caret_Of(Field f) const {

@@ -246,29 +246,30 @@ TEST_F(WorkingTest, TheSecondRowKeepsTheKeyPairOfItsClick) {
     EXPECT_EQ(View(), Lines{Nothing_Yet});
 }
 
-TEST_F(WorkingTest, ClosedItCostsTheMainWindowNothingAndReopensUpToDate) {
+TEST_F(WorkingTest, ClosedItNoLongerFollowsAndReopensUpToDate) {
     Press_F2();
     ASSERT_NE(Form_Working, nullptr);
-    EXPECT_TRUE(static_cast<bool>(main->OnCodedMessagesChange));
     QTest::mouseClick(Form_Working->BitBtn_Close->Widget(), Qt::LeftButton);
     EXPECT_FALSE(Form_Working->Widget()->isVisible());
-    EXPECT_FALSE(static_cast<bool>(main->OnCodedMessagesChange)) << "the closed view still follows";
 
     QApplication::setActiveWindow(main->Widget());
     Encode_And_Decode("65", "17, 3233", "2753, 3233");
+    EXPECT_EQ(View(), Lines{Nothing_Yet}) << "the closed view still follows";
     Press_F2();
     EXPECT_TRUE(Form_Working->Widget()->isVisible());
     EXPECT_EQ(Headings(), (Lines{"First coded message: 65^17 mod 3233 = 2790",
                                  "Second coded message: 2790^2753 mod 3233 = 65"}));
 
-    // Reopened after the second key pair changed, it cannot know the key pair
-    // of the click, and says so rather than show another computation.
+    // Reopened after the second key pair changed, it shows the second coded
+    // message's working with the key pair it was computed with.
     QTest::mouseClick(Form_Working->BitBtn_Close->Widget(), Qt::LeftButton);
     QApplication::setActiveWindow(main->Widget());
     Replace(main->Edit_Key_Pair_2, "7, 3233");
+    EXPECT_EQ(main->Edit_Message_2->Text(), "65");
     Press_F2();
-    EXPECT_EQ(Headings(), Lines{"First coded message: 65^17 mod 3233 = 2790"});
-    EXPECT_TRUE(Has_Line("Second coded message: 65"));
+    EXPECT_EQ(Headings(), (Lines{"First coded message: 65^17 mod 3233 = 2790",
+                                 "Second coded message: 2790^2753 mod 3233 = 65"}));
+    EXPECT_EQ(View().back().substr(View().back().size() - 4), "  65");
 }
 
 TEST_F(WorkingTest, ResizesWithItsControls) {

@@ -1,16 +1,14 @@
 #include "Clipbrd.h"
 
-#include "Single_Byte.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 
 std::string TClipboard::AsText() const {
-    return ToBytes(QGuiApplication::clipboard()->text());
+    return QGuiApplication::clipboard()->text().toStdString();
 }
 
 void TClipboard::SetAsText(const std::string &Value) {
-    QGuiApplication::clipboard()->setText(FromBytes(Value));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(Value));
 }
 
 TClipboard *Clipboard() {

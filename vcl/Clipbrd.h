@@ -1,5 +1,5 @@
-// The system clipboard, as text. Texts are single-byte strings, as in an
-// edit field: a character beyond Latin-1 reads as '?'.
+// The system clipboard, as text, in UTF-8 like every text of the platform
+// layer.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 #include "Edit.h"
 
 #include "Dispatch.h"
-#include "Single_Byte.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -68,11 +67,11 @@ QLineEdit *TEdit::LineEdit() const {
 }
 
 std::string TEdit::Text() const {
-    return ToBytes(LineEdit()->text());
+    return LineEdit()->text().toStdString();
 }
 
 void TEdit::SetText(const std::string &Value) {
-    const QString text = FromBytes(Value);
+    const QString text = QString::fromStdString(Value);
     if (text == LineEdit()->text()) {
         return;
     }
@@ -150,10 +149,10 @@ void TEdit::SetReadOnly(bool Value) {
 }
 
 std::string TEdit::TextHint() const {
-    return ToBytes(LineEdit()->placeholderText());
+    return LineEdit()->placeholderText().toStdString();
 }
 void TEdit::SetTextHint(const std::string &Value) {
-    LineEdit()->setPlaceholderText(FromBytes(Value));
+    LineEdit()->setPlaceholderText(QString::fromStdString(Value));
 }
 
 void TEdit::ContentsChanged() {

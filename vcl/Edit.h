@@ -1,6 +1,9 @@
-// Single-line edit field. Its texts are single-byte strings; OnChange runs
-// once after every change of the contents, whoever made it, and a write of a
-// different text runs it before the write returns.
+// Single-line edit field. Its texts are UTF-8, like every text of the
+// platform layer; positions (SelStart, SelLength) count UTF-16 code units, as
+// the widget does, which is one per character outside the rare characters
+// beyond the Basic Multilingual Plane. OnChange runs once after every change
+// of the contents, whoever made it, and a write of a different text runs it
+// before the write returns.
 #pragma once
 
 #include "Controls.h"

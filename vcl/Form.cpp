@@ -289,12 +289,22 @@ void TForm::ShowNoActivate() {
         PlaceFirst();
     }
     QWidget *active = QApplication::activeWindow();
-    if (!Window()->isVisible() && active != nullptr && active != Window()) {
+    const bool minimized = Window()->isMinimized();
+    // A window manager may activate a window that it maps or restores.
+    if ((!Window()->isVisible() || minimized) && active != nullptr && active != Window()) {
         Window()->HandBackActivation(active);
     }
     Window()->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (minimized) {
+        // show() and raise() leave a minimised window minimised.
+        Window()->setWindowState(Window()->windowState() & ~Qt::WindowMinimized);
+    }
     Window()->show();
     Window()->raise();
+}
+
+bool TForm::Minimized() const {
+    return Window()->isMinimized();
 }
 
 TRect TForm::BoundsRect() const {

@@ -51,9 +51,10 @@ public:
     void SetCloseOnEscape(bool Value) { closeOnEscape_ = Value; }
 
     void Show();
-    // Shows the form and brings it to the front, but the window that has the
-    // keyboard keeps it.
+    // Shows the form, restored when it was minimised, and brings it to the
+    // front, but the window that has the keyboard keeps it.
     void ShowNoActivate();
+    bool Minimized() const;
     void Hide();
     // Asks the form to close, as its close box would.
     void Close();

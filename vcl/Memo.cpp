@@ -1,12 +1,15 @@
 #include "Memo.h"
 
-#include "Single_Byte.h"
-
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QStyle>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,7 +56,7 @@ std::vector<std::string> TMemo::Lines() const {
         return lines;
     }
     for (const QString &line : text.split(QLatin1Char('\n'))) {
-        lines.push_back(ToBytes(line));
+        lines.push_back(line.toStdString());
     }
     return lines;
 }
@@ -61,7 +64,7 @@ std::vector<std::string> TMemo::Lines() const {
 void TMemo::SetLines(const std::vector<std::string> &Value) {
     QStringList lines;
     for (const std::string &line : Value) {
-        lines.push_back(FromBytes(line));
+        lines.push_back(QString::fromStdString(line));
     }
     Box(Widget())->setPlainText(lines.join(QLatin1Char('\n')));
 }
@@ -95,6 +98,25 @@ bool TMemo::WordWrap() const {
 
 void TMemo::SetWordWrap(bool Value) {
     Box(Widget())->setLineWrapMode(Value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+int TMemo::WidthFor(const std::vector<std::string> &Lines) const {
+    const QPlainTextEdit *box = Box(Widget());
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (const std::string &line : Lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
+    }
+    // The text sits inside the document's margins, the frame and, where
+    // shown, the vertical scroll bar.
+    const int margins = 2 * static_cast<int>(box->document()->documentMargin()) +
+                        2 * box->frameWidth() + box->contentsMargins().left() +
+                        box->contentsMargins().right();
+    const bool scroll_bar =
+        scrollBars_ == TScrollStyle::ssVertical || scrollBars_ == TScrollStyle::ssBoth;
+    const int bar = scroll_bar ? box->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    // One spare pixel for the caret at the end of the longest line.
+    return widest + margins + bar + 1;
 }
 
 void TMemo::SetColor(TColor Value) {

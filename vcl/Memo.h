@@ -1,4 +1,4 @@
-// Multi-line text box. Its text is a list of single-byte lines; a read-only
+// Multi-line text box. Its text is a list of UTF-8 lines; a read-only
 // memo can be scrolled, selected and copied from, by mouse and by keyboard,
 // but never changed. It keeps Enter for itself, so Enter never reaches the
 // window's default button, while Tab moves on to the next control.
@@ -30,6 +30,9 @@ public:
     void SetWordWrap(bool Value);
     TColor Color() const { return color_; }
     void SetColor(TColor Value);
+    // The width at which the memo, in its font and with its scroll bars,
+    // shows every line of Lines without scrolling sideways.
+    int WidthFor(const std::vector<std::string> &Lines) const;
 
 private:
     TScrollStyle scrollBars_ = TScrollStyle::ssNone;

@@ -100,43 +100,33 @@ void Add_Table(std::vector<std::string> &Lines, const StandardUnit::Power_Workin
 
 } // namespace
 
-std::vector<std::string> Row_Lines(bool Second, const Coded_Row &Row) {
+std::vector<std::string> Row_Lines(bool Second, const Text_Rules::Coded_Row &Row) {
     const std::string title = Second ? "Second coded message: " : "First coded message: ";
-    const std::int64_t message = Text_Rules::Read_Number(Row.Message);
-    const Text_Rules::Key_Numbers key = Text_Rules::Split_Key_Pair(Row.Key_Pair);
     const StandardUnit::Power_Working working =
-        StandardUnit::Power_Steps(message, key.Exponent, key.Modulus);
+        StandardUnit::Power_Steps(Row.Message, Row.Exponent, Row.Modulus);
 
-    // The transform computes only with a positive exponent and modulus; texts
-    // that do not give the coded message are not what it was computed from.
-    if (key.Exponent <= 0 || key.Modulus <= 0 || Number_Text(working.Result) != Row.Coded) {
-        return {title + Row.Coded,
-                "Its key pair was changed after it was computed. Press Encode / Decode to see its "
-                "working here."};
-    }
-
-    std::vector<std::string> lines = {title + Number_Text(message) + "^" +
-                                      Number_Text(key.Exponent) + " mod " +
-                                      Number_Text(key.Modulus) + " = " + Row.Coded};
-    if (Row.Message.find_first_not_of("0123456789") != std::string::npos) {
+    std::vector<std::string> lines = {title + Number_Text(Row.Message) + "^" +
+                                      Number_Text(Row.Exponent) + " mod " +
+                                      Number_Text(Row.Modulus) + " = " + Row.Coded};
+    if (Row.Message_Text.find_first_not_of("0123456789") != std::string::npos) {
         lines.push_back(std::string(Second ? "The first coded message " : "The message ") +
-                        Row.Message + " is read as " + Number_Text(message) +
+                        Row.Message_Text + " is read as " + Number_Text(Row.Message) +
                         ": only its digits count.");
     }
-    Add_Wrap_Line(lines, "message", Row.Message, message);
-    const auto [exponent_text, modulus_text] = Key_Texts(Row.Key_Pair);
-    Add_Wrap_Line(lines, "exponent", exponent_text, key.Exponent);
-    Add_Wrap_Line(lines, "modulus", modulus_text, key.Modulus);
-    if (message >= key.Modulus) {
-        lines.push_back("The message is not below the modulus " + Number_Text(key.Modulus) +
+    Add_Wrap_Line(lines, "message", Row.Message_Text, Row.Message);
+    const auto [exponent_text, modulus_text] = Key_Texts(Row.Key_Pair_Text);
+    Add_Wrap_Line(lines, "exponent", exponent_text, Row.Exponent);
+    Add_Wrap_Line(lines, "modulus", modulus_text, Row.Modulus);
+    if (Row.Message >= Row.Modulus) {
+        lines.push_back("The message is not below the modulus " + Number_Text(Row.Modulus) +
                         ", so it cannot come back unchanged.");
     }
 
     if (!working.Refused()) {
-        Add_Table(lines, working, message, key.Exponent, key.Modulus);
+        Add_Table(lines, working, Row.Message, Row.Exponent, Row.Modulus);
         return lines;
     }
-    const std::int64_t values[] = {message, key.Exponent, key.Modulus};
+    const std::int64_t values[] = {Row.Message, Row.Exponent, Row.Modulus};
     for (const Power_Operand operand : working.Above_Bound) {
         lines.push_back(std::string("Refused: the ") + Operand_Name(operand) + " " +
                         Number_Text(values[static_cast<int>(operand)]) + " is above " +
@@ -145,23 +135,46 @@ std::vector<std::string> Row_Lines(bool Second, const Coded_Row &Row) {
     return lines;
 }
 
-std::vector<std::string> Lines(const std::optional<Coded_Row> &First,
-                               const std::optional<Coded_Row> &Second) {
-    if (!First && !Second) {
+std::vector<std::string> Lines(const Text_Rules::Coded_Rows &Rows) {
+    if (!Rows.First && !Rows.Second) {
         return {No_Coded_Message};
     }
     std::vector<std::string> lines;
-    if (First) {
-        lines = Row_Lines(false, *First);
+    if (Rows.First) {
+        lines = Row_Lines(false, *Rows.First);
     }
-    if (Second) {
+    if (Rows.Second) {
         if (!lines.empty()) {
             lines.emplace_back();
         }
-        const std::vector<std::string> second = Row_Lines(true, *Second);
+        const std::vector<std::string> second = Row_Lines(true, *Rows.Second);
         lines.insert(lines.end(), second.begin(), second.end());
     }
     return lines;
+}
+
+std::vector<std::string> Reading_Lines() {
+    struct Sample_Set {
+        const char *Public_Pair, *Private_Pair, *Largest_Message;
+    };
+    // The key sets that the About window offers.
+    const Sample_Set samples[] = {{"7, 486982313", "278248999, 486982313", "486982312"},
+                                  {"5, 377608291", "151027149, 377608291", "377608290"}};
+    std::vector<std::string> reading;
+    for (const Sample_Set &sample : samples) {
+        const std::optional<Text_Rules::Coded_Row> first =
+            Text_Rules::Transform_Row(sample.Largest_Message, sample.Public_Pair);
+        const std::optional<Text_Rules::Coded_Row> second =
+            Text_Rules::Transform_Row(first->Coded, sample.Private_Pair);
+        // Sentences end with a full stop and may scroll; headings and table
+        // rows do not.
+        for (const std::string &line : Lines({first, second})) {
+            if (!line.empty() && line.back() != '.') {
+                reading.push_back(line);
+            }
+        }
+    }
+    return reading;
 }
 
 } // namespace Working_Text

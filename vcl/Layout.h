@@ -1,0 +1,145 @@
+// Every window is built the same way: the window's settings and a table of
+// its controls, one row each in the order they are created, applied by one
+// function; the window then adds only what its rows cannot say and binds its
+// handlers through the rows. A row names the member that receives the
+// control, so the table is the one place where a window's controls are
+// listed. All texts are UTF-8.
+#pragma once
+
+#include "Classes.h"
+#include "Font.h"
+#include "Form.h"
+#include "Menu.h"
+
+#include <string>
+#include <type_traits>
+#include <variant>
+
+// A font as a layout states it: face, character height in pixels, weight and
+// pitch.
+struct TFont_Row {
+    const char *Name;
+    int Height;
+    bool Bold = true;
+    TFontPitch Pitch = TFontPitch::fpDefault;
+};
+
+void Apply_Font(TFont *Font, const TFont_Row &Row);
+
+// What a layout says of the window itself.
+struct TForm_Layout {
+    const char *Name;
+    const char *Caption;
+    TBorderStyle Border_Style;
+    int Client_Width, Client_Height;
+    TPosition Position;
+    TFont_Row Font;
+    bool Close_On_Escape = false;
+};
+
+void Apply_Form_Layout(TForm *Form, const TForm_Layout &Layout);
+
+template <class Form> using THandler = void (Form::*)(TObject *Sender);
+
+// An event slot that runs Handler of Window.
+template <class Form> TNotifyEvent Bind(Form *Window, THandler<Form> Handler) {
+    return [Window, Handler](TObject *Sender) { (Window->*Handler)(Sender); };
+}
+
+// One control of a window's table. Member is the window's member that
+// receives the control; its type says the kind of control to create.
+template <class Form, class... Kinds> struct TLayout_Row {
+    using Window = Form;
+
+    std::variant<Kinds * Form::*...> Member;
+    const char *Name;
+    int Left, Top, Width, Height;
+    const char *Caption = nullptr;         // what a label or a button says
+    const char *Hint = nullptr;            // a tool tip
+    const char *Accessible_Name = nullptr; // null: a label is read by its caption
+    const TFont_Row *Font = nullptr;       // null: the window's font
+    int Tab_Order = -1;                    // -1: takes no focus
+    THandler<Form> Event = nullptr;        // an edit's OnChange, a button's OnClick
+    bool Read_Only = false;                // edits and memos
+};
+
+// The settings that every kind of control shares.
+void Apply_Control_Settings(TControl *Control, const char *Name, int Left, int Top, int Width,
+                            int Height, const char *Hint, const char *Accessible_Name,
+                            const TFont_Row *Font, int Tab_Order);
+
+// Creates the controls of Rows on Window in their order, stores each in its
+// member and applies its row; Fill(control, row) then adds what only that
+// window sets (glyphs, scroll bars), with the control at its own type.
+template <class Rows, class Fill>
+void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
+    for (const auto &row : Table) {
+        using Row = std::remove_cvref_t<decltype(row)>;
+        auto *window = static_cast<typename Row::Window *>(Owner);
+        std::visit(
+            [&](auto member) {
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(window->*member)>>;
+                Control *control = TComponent::Create<Control>(Owner);
+                window->*member = control;
+                Apply_Control_Settings(control, row.Name, row.Left, row.Top, row.Width, row.Height,
+                                       row.Hint, row.Accessible_Name, row.Font, row.Tab_Order);
+                if constexpr (requires { control->SetCaption(std::string()); }) {
+                    if (row.Caption != nullptr) {
+                        control->SetCaption(row.Caption);
+                    }
+                }
+                if constexpr (requires { control->SetReadOnly(true); }) {
+                    control->SetReadOnly(row.Read_Only);
+                }
+                if (row.Event != nullptr) {
+                    if constexpr (requires { control->OnChange; }) {
+                        control->OnChange = Bind(window, row.Event);
+                    } else if constexpr (requires { control->OnClick; }) {
+                        control->OnClick = Bind(window, row.Event);
+                    }
+                }
+                Finish(control, row);
+            },
+            row.Member);
+    }
+}
+
+template <class Rows> void Create_Controls(TForm *Owner, const Rows &Table) {
+    Create_Controls(Owner, Table, [](auto *, const auto &) {});
+}
+
+// One item of a window's menu; a null Parent puts it on the menu bar.
+template <class Form> struct TMenu_Row {
+    TMenuItem *Form::*Member;
+    TMenuItem *Form::*Parent;
+    const char *Name;
+    const char *Caption;
+    TShortCut Short_Cut;
+    THandler<Form> Event;
+};
+
+// Creates the menu of Window from Rows, in their order, and puts it on the
+// window's menu bar.
+template <class Form, class Rows>
+void Create_Menu(Form *Window, TMainMenu *Form::*Menu, const char *Name, const Rows &Table) {
+    TMainMenu *menu = TComponent::Create<TMainMenu>(Window);
+    Window->*Menu = menu;
+    menu->SetName(Name);
+    for (const TMenu_Row<Form> &row : Table) {
+        TMenuItem *item = TComponent::Create<TMenuItem>(Window);
+        Window->*row.Member = item;
+        item->SetName(row.Name);
+        item->SetCaption(row.Caption);
+        item->SetShortCut(row.Short_Cut);
+        if (row.Event != nullptr) {
+            item->OnClick = Bind(Window, row.Event);
+        }
+        if (row.Parent == nullptr) {
+            menu->Add(item);
+        } else {
+            (Window->*row.Parent)->Add(item);
+        }
+    }
+    Window->SetMenu(menu);
+}
