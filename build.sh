@@ -12,7 +12,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     clang libclang-rt-14-dev valgrind
-    xvfb xauth xclip x11-utils xdotool dbus qt6-qpa-plugins
+    xvfb xauth xclip x11-utils xdotool dbus qt6-qpa-plugins openbox
     at-spi2-core python3-pyatspi
     libxcb1-dev libxcb-damage0-dev
     dpkg-dev file desktop-file-utils appstream lintian

@@ -59,8 +59,7 @@ template <class Visitor> void For_Each_Character(std::string_view Text, Visitor 
         // Only a lead byte starts a longer character; a stray continuation
         // byte stands alone.
         if (static_cast<unsigned char>(Text[start]) >= 0xC0U) {
-            while (end < Text.size() &&
-                   (static_cast<unsigned char>(Text[end]) & 0xC0U) == 0x80U) {
+            while (end < Text.size() && (static_cast<unsigned char>(Text[end]) & 0xC0U) == 0x80U) {
                 ++end;
             }
         }
@@ -96,6 +95,13 @@ std::optional<Coded_Row> Transform_Row(std::string_view Message, std::string_vie
 // The coded message's text alone: the decimal modular power, or "" when the
 // key pair lacks a positive exponent or modulus.
 std::string Transform(std::string_view Message, std::string_view Key_Pair);
+
+// The texts of a window's two key-pair fields, as one window hands them to
+// another: a key set's public pair first, its private pair second.
+struct Key_Pair_Texts {
+    std::string First;
+    std::string Second;
+};
 
 // The coded messages that a window shows, each with what it came from; a
 // row that does not show is absent.

@@ -64,8 +64,7 @@ Filtered_Input Filter_Input(std::string_view Text, int Sel_Start, int Sel_Length
     const std::size_t end = start + static_cast<std::size_t>(std::max(Sel_Length, 0));
     std::size_t kept_before_start = 0, kept_before_end = 0;
     Text_Rules::For_Each_Character(Text, [&](std::string_view Character, std::size_t Position) {
-        if (Character.size() == 1 && Is_Digit(Character[0]) &&
-            result.Text.size() < Input_Digits) {
+        if (Character.size() == 1 && Is_Digit(Character[0]) && result.Text.size() < Input_Digits) {
             result.Text += Character;
             kept_before_start += Position < start;
             kept_before_end += Position < end;

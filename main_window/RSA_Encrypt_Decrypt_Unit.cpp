@@ -203,10 +203,13 @@ void TForm_Main_Encrypt_Decrypt::Coded_Messages_Changed() {
     Coded_Rows_Listeners.Tell(Shown_Coded_Rows());
 }
 
-void TForm_Main_Encrypt_Decrypt::Use_Key_Pairs(const std::string &First,
-                                               const std::string &Second) {
-    Edit_Key_Pair_1->SetText(First);
-    Edit_Key_Pair_2->SetText(Second);
+Text_Rules::Key_Pair_Texts TForm_Main_Encrypt_Decrypt::Key_Pairs() const {
+    return {Edit_Key_Pair_1->Text(), Edit_Key_Pair_2->Text()};
+}
+
+void TForm_Main_Encrypt_Decrypt::Use_Key_Pairs(const Text_Rules::Key_Pair_Texts &Pairs) {
+    Edit_Key_Pair_1->SetText(Pairs.First);
+    Edit_Key_Pair_2->SetText(Pairs.Second);
 }
 
 void TForm_Main_Encrypt_Decrypt::ShowWorking1Click(TObject *Sender) {
@@ -239,6 +242,6 @@ void TForm_Main_Encrypt_Decrypt::MakeKeySet1Click(TObject *Sender) {
         Application->CreateForm(Form_Key_Set);
     }
     if (Form_Key_Set != nullptr && Form_Key_Set->ShowModal() == mrOk) {
-        Use_Key_Pairs(Form_Key_Set->Public_Pair(), Form_Key_Set->Private_Pair());
+        Use_Key_Pairs({Form_Key_Set->Public_Pair(), Form_Key_Set->Private_Pair()});
     }
 }

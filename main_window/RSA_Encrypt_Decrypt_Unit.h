@@ -73,10 +73,12 @@ public:
     // shown or hidden.
     TListeners<Text_Rules::Coded_Rows> Coded_Rows_Listeners;
 
+    // The key-pair fields' texts, for a window that starts from them.
+    Text_Rules::Key_Pair_Texts Key_Pairs() const;
     // Writes a key set's two pairs into the key-pair fields, through the
     // fields' own text writes, so their handlers filter them and empty the
     // coded messages as typing would.
-    void Use_Key_Pairs(const std::string &First, const std::string &Second);
+    void Use_Key_Pairs(const Text_Rules::Key_Pair_Texts &Pairs);
 
     // The handler gate, for checks from outside; only the window changes it.
     bool HandlersEnabled() const { return Handlers_Enabled; }

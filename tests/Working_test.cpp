@@ -10,12 +10,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,42 @@ TEST_F(WorkingTest, ClosedItNoLongerFollowsAndReopensUpToDate) {
     EXPECT_EQ(Headings(), (Lines{"First coded message: 65^17 mod 3233 = 2790",
                                  "Second coded message: 2790^2753 mod 3233 = 65"}));
     EXPECT_EQ(View().back().substr(View().back().size() - 4), "  65");
+}
+
+TEST_F(WorkingTest, OpensWideEnoughForTheSampleKeySetsWhereverItOpens) {
+    Encode_And_Decode("486982312", "7, 486982313", "278248999, 486982313");
+    Press_F2();
+    ASSERT_NE(Form_Working, nullptr);
+    const auto *memo = static_cast<QPlainTextEdit *>(Form_Working->Memo_Working->Widget());
+    const QFontMetrics metrics(memo->font());
+    ASSERT_TRUE(Has_Line("Second coded message: 486982312^278248999 mod 486982313 = 486982312"));
+    for (const std::string &line : View()) {
+        if (!line.empty() && line.back() != '.') {
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(line)),
+                      memo->viewport()->width())
+                << line;
+        }
+    }
+}
+
+TEST(WorkingWindowTest, AWindowThatIsGoneIsNeverToldOfTheMainWindow) {
+    TForm_Working *const program_view = Form_Working;
+    TForm_Main_Encrypt_Decrypt main(nullptr);
+    main.Show();
+    auto view = std::make_unique<TForm_Working>(nullptr);
+    Form_Working = view.get();
+    main.ShowWorking1Click(nullptr);
+    main.Edit_Message->SetText("65");
+    main.Edit_Key_Pair_1->SetText("17, 3233");
+    main.KelZoomBitBtn_Encode_1Click(nullptr);
+    EXPECT_EQ(view->Memo_Working->Lines().front(), "First coded message: 65^17 mod 3233 = 2790");
+    view.reset();
+    EXPECT_EQ(Form_Working, nullptr);
+    // Told again, a window that is gone would be written to after its end.
+    main.KelZoomBitBtn_Encode_1Click(nullptr);
+    main.Edit_Message->SetText("66");
+    EXPECT_EQ(main.Edit_Message_1->Text(), "");
+    Form_Working = program_view;
 }
 
 TEST_F(WorkingTest, ResizesWithItsControls) {

@@ -303,10 +303,6 @@ void TForm::ShowNoActivate() {
     Window()->raise();
 }
 
-bool TForm::Minimized() const {
-    return Window()->isMinimized();
-}
-
 TRect TForm::BoundsRect() const {
     const QRect frame = Window()->frameGeometry();
     return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};

@@ -54,7 +54,6 @@ public:
     // Shows the form, restored when it was minimised, and brings it to the
     // front, but the window that has the keyboard keeps it.
     void ShowNoActivate();
-    bool Minimized() const;
     void Hide();
     // Asks the form to close, as its close box would.
     void Close();

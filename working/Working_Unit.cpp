@@ -138,7 +138,7 @@ void TForm_Working::Place_Beside(const TForm *Main) {
 
 void TForm_Working::Show_Beside(TForm *Main, TListeners<Text_Rules::Coded_Rows> &Rows,
                                 const Text_Rules::Coded_Rows &Now) {
-    if (!placed_ || Minimized()) {
+    if (!placed_) {
         placed_ = true;
         Place_Beside(Main);
     }
