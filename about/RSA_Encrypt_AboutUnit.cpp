@@ -14,13 +14,9 @@ using Self = TForm_About;
 
 const TFont_Row Small_Font = {"MS Sans Serif", 11};
 
-const TForm_Layout Layout = {"Form_About",
-                             "About Corvane's RSA Encrypter/Decrypter Program V1.0",
-                             TBorderStyle::bsDialog,
-                             392,
-                             246,
-                             TPosition::poScreenCenter,
-                             {"MS Sans Serif", 13}};
+const char *const Caption = "About Corvane's RSA Encrypter/Decrypter Program V1.0";
+const TForm_Layout Layout = {"Form_About", Caption, TBorderStyle::bsDialog,
+                             392,          246,     TPosition::poScreenCenter};
 
 // The controls in the order in which they are created.
 const TLayout_Row<Self, TImage, TLabel, TMemo, TBitBtn> Controls[] = {

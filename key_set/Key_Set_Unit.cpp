@@ -18,14 +18,9 @@ const TFont_Row Text_Font = {"Arial", 16};
 const TFont_Row Message_Font = {"Arial", 14};
 const TFont_Row Working_Font = {"Courier New", 13};
 
-const TForm_Layout Layout = {"Form_Key_Set",
-                             "Make a Key Set",
-                             TBorderStyle::bsDialog,
-                             680,
-                             550,
-                             TPosition::poMainFormCenter,
-                             {"MS Sans Serif", 13},
-                             true};
+const char *const Caption = "Make a Key Set";
+const TForm_Layout Layout = {
+    "Form_Key_Set", Caption, TBorderStyle::bsDialog, 680, 550, TPosition::poMainFormCenter, true};
 
 using Row = TLayout_Row<Self, TLabel, TEdit, TMemo, TBitBtn>;
 

@@ -33,8 +33,9 @@ struct TForm_Layout {
     TBorderStyle Border_Style;
     int Client_Width, Client_Height;
     TPosition Position;
-    TFont_Row Font;
     bool Close_On_Escape = false;
+    // The face of the program's windows unless a window says otherwise.
+    TFont_Row Font = {"MS Sans Serif", 13};
 };
 
 void Apply_Form_Layout(TForm *Form, const TForm_Layout &Layout);

@@ -21,9 +21,9 @@ constexpr int Button_Height = 32;
 // The steps are a table of numbers: their columns line up in a fixed pitch.
 const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
 
-const TForm_Layout Layout = {"Form_Working",       "Working",     TBorderStyle::bsSizeable,
-                             Client_Width,         Client_Height, TPosition::poDesigned,
-                             {"MS Sans Serif", 13}};
+const char *const Caption = "Working";
+const TForm_Layout Layout = {"Form_Working", Caption,       TBorderStyle::bsSizeable,
+                             Client_Width,   Client_Height, TPosition::poDesigned};
 
 const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
     {.Member = &Self::Memo_Working,
