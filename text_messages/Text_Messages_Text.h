@@ -1,0 +1,60 @@
+// The Text Messages window's rules that turn text into text: the length of
+// its text field, the filter of the coded blocks to decode, and everything
+// the window shows for its five inputs: the block size, the coded blocks, the
+// text back, the blocks as a table a learner can follow, and the message for
+// bad input under the row it belongs to. Texts are UTF-8; the table's lines
+// are plain ASCII. No toolkit here; the coding itself is in Text_Coding.
+#pragma once
+
+#include "Text_Coding.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Text_Messages_Text {
+
+// The text field keeps this many characters, the first ones.
+inline constexpr std::size_t Text_Characters = 200;
+
+// The first Text_Characters characters of a UTF-8 text.
+std::string Keep_Text(std::string_view Text);
+
+struct Filtered_Input {
+    std::string Text;
+    int Sel_Start;
+    int Sel_Length;
+};
+
+// The coded blocks to decode as numbers separated by single spaces: every
+// run of characters other than ASCII digits becomes one space, and a space
+// at the start goes. The selection (or caret) moves with the characters it
+// lay between; positions count UTF-16 code units, as a line edit counts them.
+Filtered_Input Filter_Coded_Blocks(std::string_view Text, int Sel_Start, int Sel_Length);
+
+// "Letters" or "Character codes".
+std::string Code_Name(Text_Coding::Code Chosen);
+
+// "2 letters a block: 2626 < 3233 ≤ 262626." for a block of Size characters
+// under Modulus.
+std::string Block_Size_Line(Text_Coding::Code Chosen, std::size_t Size, std::uint64_t Modulus);
+
+// Everything the window shows; a part with nothing to show is empty.
+struct Text_Messages_View {
+    std::string Block_Size;     // the block size under the key pair to encode
+    std::string Encode_Message; // under the encoding row
+    std::string Coded_Blocks;
+    std::string Decode_Message; // under the decoding row
+    std::string Text_Back;
+    std::vector<std::string> Blocks; // the table, then a line for each remark
+};
+
+// The view for the window's five inputs, as their fields hold them. A row
+// with a message shows no results; an empty field has no message of its own.
+Text_Messages_View Describe(std::string_view Text, Text_Coding::Code Chosen,
+                            std::string_view Encode_Pair, std::string_view Coded_Blocks,
+                            std::string_view Decode_Pair);
+
+} // namespace Text_Messages_Text
