@@ -4,7 +4,9 @@
 // taken in 128 bits, so no step can wrap.
 #include "Key_Set.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace Key_Set {
 
@@ -71,10 +73,21 @@ bool Is_Prime(std::uint64_t Value) {
 }
 
 std::uint64_t Gcd(std::uint64_t A, std::uint64_t B) {
-    while (B != 0) {
-        A = std::exchange(B, A % B);
+    // Binary: shifts and subtractions instead of 64-bit divisions, several
+    // times faster, which Pollard's rho feels as it takes a gcd every step.
+    if (A == 0 || B == 0) {
+        return A | B;
     }
-    return A;
+    const int common_twos = std::countr_zero(A | B);
+    A >>= std::countr_zero(A);
+    B >>= std::countr_zero(B);
+    while (A != B) {
+        const std::uint64_t smaller = std::min(A, B);
+        const std::uint64_t difference = std::max(A, B) - smaller;
+        A = smaller;
+        B = difference >> std::countr_zero(difference);
+    }
+    return A << common_twos;
 }
 
 Inverse_Working Modular_Inverse(std::uint64_t Value, std::uint64_t Modulus) {
