@@ -17,7 +17,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -148,14 +147,37 @@ TEST(BreakKeyTextTest, RandomPublicPairsAreWrittenAsThePublicPairFieldHoldsThem)
     EXPECT_EQ(Random_Public_Pair(6, generator), "5, 35");
 }
 
+bool Is_Digits(const std::string &text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Whether text is before, a decimal number (with that many digits after a
+// point), then after.
+bool Number_Between(const std::string &text, const std::string &before, const std::string &after,
+                    std::size_t decimals = 0) {
+    if (text.size() < before.size() + after.size() || !text.starts_with(before) ||
+        !text.ends_with(after)) {
+        return false;
+    }
+    const std::string number =
+        text.substr(before.size(), text.size() - before.size() - after.size());
+    if (decimals == 0) {
+        return Is_Digits(number);
+    }
+    if (number.size() < decimals + 2) {
+        return false;
+    }
+    const std::size_t point = number.size() - decimals - 1;
+    return number[point] == '.' && Is_Digits(number.substr(0, point)) &&
+           Is_Digits(number.substr(point + 1));
+}
+
+const std::string Cancelled_Division = "Trial division: Cancelled after ";
+
 // The time in a line, "in 0.004 ms.", is the only part that differs from run
 // to run.
 void Expect_Line(const std::string &line, const std::string &before_time) {
-    const std::string prefix = before_time + " in ";
-    EXPECT_EQ(line.substr(0, prefix.size()), prefix) << line;
-    EXPECT_TRUE(std::regex_match(line.substr(std::min(prefix.size(), line.size())),
-                                 std::regex("[0-9]+\\.[0-9]{3} ms\\.")))
-        << line;
+    EXPECT_TRUE(Number_Between(line, before_time + " in ", " ms.", 3)) << line;
 }
 
 TEST(BreakKeyTextTest, TheFirstExampleWithItsLinesResultsAndWorking) {
@@ -299,8 +321,7 @@ TEST(BreakKeyTextTest, The64BitExampleKeepsRhosKeySetWhenTrialDivisionIsCancelle
                 "Pollard's rho: Found 2500000001 " + Times + " 3900000007 after 51513 steps");
     EXPECT_EQ(report.Lines[1], "Fermat: Stopped after 10000000 steps: p and q are far apart, so "
                                "Fermat is slow here.");
-    EXPECT_TRUE(std::regex_match(report.Lines[2],
-                                 std::regex("Trial division: Cancelled after [0-9]+ divisions\\.")))
+    EXPECT_TRUE(Number_Between(report.Lines[2], Cancelled_Division, " divisions."))
         << report.Lines[2];
     // Fermat's ten million steps take long enough to report progress.
     EXPECT_NE(std::find(progress.begin(), progress.end(), Method::Fermat), progress.end());
@@ -411,15 +432,18 @@ TEST(BreakRunTest, CancelDuringTrialDivisionKeepsTheKeySetAndLeavesNoThread) {
     EXPECT_EQ(told.finished, 1);
     EXPECT_EQ(told.lines, told.report.Lines);
     ASSERT_EQ(told.report.Lines.size(), 3U);
-    EXPECT_TRUE(std::regex_match(told.report.Lines[0],
-                                 std::regex("Pollard's rho: Found 1073741783 " + Times +
-                                            " 1073741789 after [0-9]+ steps in [0-9]+\\.[0-9]{3} "
-                                            "ms\\.")))
-        << told.report.Lines[0];
+    const std::string rho = told.report.Lines[0];
+    const std::size_t steps_end = rho.find(" steps in ");
+    EXPECT_TRUE(Number_Between(rho.substr(0, steps_end),
+                               "Pollard's rho: Found 1073741783 " + Times + " 1073741789 after ",
+                               ""))
+        << rho;
+    EXPECT_TRUE(steps_end != std::string::npos &&
+                Number_Between(rho.substr(steps_end), " steps in ", " ms.", 3))
+        << rho;
     Expect_Line(told.report.Lines[1],
                 "Fermat: Found 1073741783 " + Times + " 1073741789 after 1 step");
-    EXPECT_TRUE(std::regex_match(told.report.Lines[2],
-                                 std::regex("Trial division: Cancelled after [0-9]+ divisions\\.")))
+    EXPECT_TRUE(Number_Between(told.report.Lines[2], Cancelled_Division, " divisions."))
         << told.report.Lines[2];
     ASSERT_TRUE(told.report.Key_Set);
     EXPECT_EQ(told.report.Key_Set->Private_D, "511696070439736089");
@@ -437,9 +461,8 @@ TEST(BreakRunTest, DestroyingARunMidWayStopsItAndLeavesNoThread) {
     // take seconds, was stopped in its course or before it began.
     EXPECT_EQ(told.finished, 1);
     ASSERT_EQ(told.report.Lines.size(), 3U);
-    EXPECT_TRUE(std::regex_match(
-        told.report.Lines[2],
-        std::regex("Trial division: (Cancelled after [0-9]+ divisions|Not run)\\.")))
+    EXPECT_TRUE(Number_Between(told.report.Lines[2], Cancelled_Division, " divisions.") ||
+                told.report.Lines[2] == "Trial division: Not run.")
         << told.report.Lines[2];
 }
 
