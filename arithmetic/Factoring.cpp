@@ -3,6 +3,7 @@
 // wraps, whatever the 64-bit input.
 #include "Factoring.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 

@@ -10,12 +10,12 @@
 #include "Key_Set.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 namespace Factoring {

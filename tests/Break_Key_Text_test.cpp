@@ -337,6 +337,17 @@ TEST(BreakKeyTextTest, The64BitExampleKeepsRhosKeySetWhenTrialDivisionIsCancelle
                         "65537 " + Times + " 1523563027810473473 = 10241 " + Times +
                             " 9750000015000000000 + 1 = 99849750153615000000001"),
               report.Working.end());
+    // The Euclid table's columns widen for nineteen-digit numbers: every row
+    // as long as the headings.
+    const auto table = std::find(report.Working.begin(), report.Working.end(),
+                                 "Extended Euclidean algorithm on phi(n) and e:");
+    ASSERT_NE(table, report.Working.end());
+    const std::size_t width = table[1].size();
+    EXPECT_GT(width, std::string("  quotient   remainder  coefficient").size());
+    for (auto row = table + 2; row != report.Working.end() && !row->starts_with("d = "); ++row) {
+        EXPECT_EQ(row->size(), width) << *row;
+        EXPECT_NE(row->find("  "), std::string::npos) << *row;
+    }
     const std::string divisions = report.Lines[2].substr(
         std::string("Trial division: Cancelled after ").size(),
         report.Lines[2].size() - std::string("Trial division: Cancelled after  divisions.").size());
