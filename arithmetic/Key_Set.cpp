@@ -4,21 +4,15 @@
 // taken in 128 bits, so no step can wrap.
 #include "Key_Set.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace Key_Set {
 
 namespace {
 
 using Wide = unsigned __int128;
-
-std::uint64_t Multiply_Mod(std::uint64_t A, std::uint64_t B, std::uint64_t Modulus) {
-    // Below 2^32 the product of two residues fits in 64 bits, which is faster.
-    if (Modulus <= 0xFFFFFFFFU) {
-        return A * B % Modulus;
-    }
-    return static_cast<std::uint64_t>(static_cast<Wide>(A) * B % Modulus);
-}
 
 std::uint64_t Power_Mod(std::uint64_t Base, std::uint64_t Exponent, std::uint64_t Modulus) {
     std::uint64_t result = 1 % Modulus;
@@ -79,18 +73,32 @@ bool Is_Prime(std::uint64_t Value) {
 }
 
 std::uint64_t Gcd(std::uint64_t A, std::uint64_t B) {
-    while (B != 0) {
-        A = std::exchange(B, A % B);
+    // Binary: shifts and subtractions instead of 64-bit divisions, several
+    // times faster, which Pollard's rho feels as it takes a gcd every step.
+    if (A == 0 || B == 0) {
+        return A | B;
     }
-    return A;
+    const int common_twos = std::countr_zero(A | B);
+    A >>= std::countr_zero(A);
+    B >>= std::countr_zero(B);
+    while (A != B) {
+        const std::uint64_t smaller = std::min(A, B);
+        const std::uint64_t difference = std::max(A, B) - smaller;
+        A = smaller;
+        B = difference >> std::countr_zero(difference);
+    }
+    return A << common_twos;
 }
 
 Inverse_Working Modular_Inverse(std::uint64_t Value, std::uint64_t Modulus) {
     Inverse_Working working;
-    if (Value == 0 || Value >= Modulus || Modulus > (std::uint64_t{1} << 62)) {
+    if (Value == 0 || Value >= Modulus) {
         return working;
     }
-    // Every coefficient lies within Modulus of zero, so it fits in 64 bits.
+    // Every coefficient written lies within Modulus / 2 of zero (the row with
+    // remainder 0 holds Modulus / gcd, and the gcd is then at least 2), so it
+    // fits in 64 bits signed even for a modulus near 2^64; only the product
+    // of quotient and coefficient on the way needs 128 bits.
     working.Steps.push_back({0, Modulus, 0});
     working.Steps.push_back({0, Value, 1});
     while (working.Steps.back().Remainder > 1) {
@@ -98,15 +106,17 @@ Inverse_Working Modular_Inverse(std::uint64_t Value, std::uint64_t Modulus) {
         const Euclid_Step &last = working.Steps.back();
         const std::uint64_t quotient = before.Remainder / last.Remainder;
         const std::uint64_t remainder = before.Remainder % last.Remainder;
-        const std::int64_t coefficient =
-            before.Coefficient - static_cast<std::int64_t>(quotient) * last.Coefficient;
-        working.Steps.push_back({quotient, remainder, coefficient});
+        const __int128 coefficient =
+            before.Coefficient - static_cast<__int128>(quotient) * last.Coefficient;
+        working.Steps.push_back({quotient, remainder, static_cast<std::int64_t>(coefficient)});
     }
     const Euclid_Step &last = working.Steps.back();
     if (last.Remainder == 1) {
-        const std::int64_t modulus = static_cast<std::int64_t>(Modulus);
-        working.Inverse = static_cast<std::uint64_t>(
-            last.Coefficient < 0 ? last.Coefficient + modulus : last.Coefficient);
+        // The magnitude of a negative coefficient is taken unsigned: Modulus
+        // itself may not fit in 64 bits signed.
+        working.Inverse = last.Coefficient < 0
+                              ? Modulus - (0 - static_cast<std::uint64_t>(last.Coefficient))
+                              : static_cast<std::uint64_t>(last.Coefficient);
     }
     return working;
 }

@@ -27,6 +27,16 @@ bool Is_Prime(std::uint64_t Value);
 // The greatest common divisor; Gcd(0, 0) is 0.
 std::uint64_t Gcd(std::uint64_t A, std::uint64_t B);
 
+// A * B mod Modulus for residues A, B below Modulus (not 0), on the whole
+// 64-bit range: the product is taken in 128 bits where 64 could wrap.
+inline std::uint64_t Multiply_Mod(std::uint64_t A, std::uint64_t B, std::uint64_t Modulus) {
+    // Below 2^32 the product of two residues fits in 64 bits, which is faster.
+    if (Modulus <= 0xFFFFFFFFU) {
+        return A * B % Modulus;
+    }
+    return static_cast<std::uint64_t>(static_cast<unsigned __int128>(A) * B % Modulus);
+}
+
 // One row of the extended Euclidean algorithm on (Modulus, Value): the
 // remainder and its coefficient, Remainder = Coefficient * Value (mod
 // Modulus), and the quotient that produced it (0 for the two starting rows).
@@ -46,7 +56,8 @@ struct Inverse_Working {
 };
 
 // The extended Euclidean algorithm for Value modulo Modulus, with
-// 1 <= Value < Modulus <= 2^62 (outside that: no steps and no inverse).
+// 1 <= Value < Modulus (outside that: no steps and no inverse); any 64-bit
+// Modulus.
 Inverse_Working Modular_Inverse(std::uint64_t Value, std::uint64_t Modulus);
 
 // What is wrong with the inputs of a key set, in the order checked.

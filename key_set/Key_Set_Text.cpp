@@ -19,12 +19,6 @@ std::string Times(std::uint64_t A, std::uint64_t B) {
     return Number_Text(A) + " " + std::string(Times_Sign) + " " + Number_Text(B);
 }
 
-std::string Table_Row(const std::string &Quotient, const std::string &Remainder,
-                      const std::string &Coefficient) {
-    return Right_Aligned(Quotient, 10) + Right_Aligned(Remainder, 12) +
-           Right_Aligned(Coefficient, 13);
-}
-
 std::vector<std::string> Working_Lines(const Key_Set::Key_Set_Numbers &Set) {
     const std::string times(Times_Sign);
     std::vector<std::string> lines = {
@@ -35,18 +29,9 @@ std::vector<std::string> Working_Lines(const Key_Set::Key_Set_Numbers &Set) {
                              ", the smallest from 3 up that shares no factor with phi(n)"
                        : "e = " + Number_Text(Set.E),
         "",
-        "Extended Euclidean algorithm on phi(n) and e:",
-        Table_Row("quotient", "remainder", "coefficient"),
     };
-    for (std::size_t i = 0; i < Set.Steps.size(); ++i) {
-        const Key_Set::Euclid_Step &step = Set.Steps[i];
-        lines.push_back(Table_Row(i < 2 ? "" : Number_Text(step.Quotient),
-                                  Number_Text(step.Remainder), std::to_string(step.Coefficient)));
-    }
-    const std::int64_t last = Set.Steps.back().Coefficient;
-    lines.push_back(last < 0 ? "d = " + std::to_string(last) + " + " + Number_Text(Set.Phi) +
-                                   " = " + Number_Text(Set.D)
-                             : "d = " + Number_Text(Set.D));
+    const std::vector<std::string> euclid = Euclid_Lines(Set.Steps, Set.Phi, Set.D);
+    lines.insert(lines.end(), euclid.begin(), euclid.end());
     lines.push_back("");
     lines.push_back("Check: e " + times + " d = k " + times + " phi(n) + 1");
     lines.push_back(Times(Set.E, Set.D) + " = " + Times(Set.K, Set.Phi) +
@@ -58,13 +43,45 @@ std::vector<std::string> Working_Lines(const Key_Set::Key_Set_Numbers &Set) {
 
 } // namespace
 
-Filtered_Input Filter_Input(std::string_view Text, int Sel_Start, int Sel_Length) {
+std::vector<std::string> Euclid_Lines(const std::vector<Key_Set::Euclid_Step> &Steps,
+                                      std::uint64_t Phi, std::uint64_t D) {
+    // The columns are as wide as ten-digit numbers need, and wider where
+    // longer numbers would otherwise run into each other.
+    std::size_t quotient_width = 10, remainder_width = 12, coefficient_width = 13;
+    for (const Key_Set::Euclid_Step &step : Steps) {
+        quotient_width = std::max(quotient_width, Number_Text(step.Quotient).size());
+        remainder_width = std::max(remainder_width, Number_Text(step.Remainder).size() + 2);
+        coefficient_width = std::max(coefficient_width, Number_Text(step.Coefficient).size() + 2);
+    }
+    const auto row = [&](const std::string &Quotient, const std::string &Remainder,
+                         const std::string &Coefficient) {
+        return Right_Aligned(Quotient, quotient_width) + Right_Aligned(Remainder, remainder_width) +
+               Right_Aligned(Coefficient, coefficient_width);
+    };
+    std::vector<std::string> lines = {
+        "Extended Euclidean algorithm on phi(n) and e:",
+        row("quotient", "remainder", "coefficient"),
+    };
+    for (std::size_t i = 0; i < Steps.size(); ++i) {
+        const Key_Set::Euclid_Step &step = Steps[i];
+        lines.push_back(row(i < 2 ? "" : Number_Text(step.Quotient), Number_Text(step.Remainder),
+                            Number_Text(step.Coefficient)));
+    }
+    const std::int64_t last = Steps.back().Coefficient;
+    lines.push_back(last < 0 ? "d = " + Number_Text(last) + " + " + Number_Text(Phi) + " = " +
+                                   Number_Text(D)
+                             : "d = " + Number_Text(D));
+    return lines;
+}
+
+Filtered_Input Filter_Input(std::string_view Text, int Sel_Start, int Sel_Length,
+                            std::size_t Digits) {
     Filtered_Input result{"", 0, 0};
     const std::size_t start = static_cast<std::size_t>(std::max(Sel_Start, 0));
     const std::size_t end = start + static_cast<std::size_t>(std::max(Sel_Length, 0));
     std::size_t kept_before_start = 0, kept_before_end = 0;
     Text_Rules::For_Each_Character(Text, [&](std::string_view Character, std::size_t Position) {
-        if (Character.size() == 1 && Is_Digit(Character[0]) && result.Text.size() < Input_Digits) {
+        if (Character.size() == 1 && Is_Digit(Character[0]) && result.Text.size() < Digits) {
             result.Text += Character;
             kept_before_start += Position < start;
             kept_before_end += Position < end;

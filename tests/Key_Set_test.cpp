@@ -126,10 +126,48 @@ TEST(KeySetTest, ExtendedEuclidListsEveryStepAndEndsInTheInverse) {
                  {10, 9, nullopt},
                  {5, 377567872, 151027149},
                  {3, 1ULL << 62, 3074457345618258603ULL},
-                 {3, (1ULL << 62) + 1, nullopt}};
+                 {3, (1ULL << 62) + 1, 1537228672809129302ULL},
+                 // Moduli above 2^63, where a coefficient's magnitude
+                 // would not fit in 64 bits signed unless it stays below
+                 // half the modulus.
+                 {7, 18446744073709551615ULL, 15811494920322472813ULL},
+                 {3, 18446744073709551615ULL, nullopt},
+                 {65537, 9750000015000000000ULL, 1523563027810473473ULL},
+                 {65537, 18446744073709551557ULL, 12403850005954384821ULL},
+                 {18446744073709551556ULL, 18446744073709551557ULL, 18446744073709551556ULL}};
     for (const auto &c : cases) {
         EXPECT_EQ(Modular_Inverse(c.value, c.modulus).Inverse, c.inverse)
             << c.value << " mod " << c.modulus;
+    }
+}
+
+TEST(KeySetTest, EveryEuclidRowHoldsUpToTheTopOfThe64BitRange) {
+    using Wide = unsigned __int128;
+    std::mt19937_64 generator(3120);
+    std::uniform_int_distribution<std::uint64_t> modulus_of(1ULL << 63, ~0ULL);
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t modulus = modulus_of(generator);
+        const std::uint64_t value =
+            std::uniform_int_distribution<std::uint64_t>(1, modulus - 1)(generator);
+        const Inverse_Working working = Modular_Inverse(value, modulus);
+        ASSERT_GE(working.Steps.size(), 2U) << value << " mod " << modulus;
+        for (const Euclid_Step &step : working.Steps) {
+            // Remainder = Coefficient * Value (mod Modulus), all in 128 bits.
+            const std::uint64_t magnitude = step.Coefficient < 0
+                                                ? 0 - static_cast<std::uint64_t>(step.Coefficient)
+                                                : static_cast<std::uint64_t>(step.Coefficient);
+            const std::uint64_t product =
+                static_cast<std::uint64_t>(static_cast<Wide>(magnitude) * value % modulus);
+            const std::uint64_t expected =
+                step.Coefficient < 0 && product != 0 ? modulus - product : product;
+            ASSERT_EQ(step.Remainder % modulus, expected) << value << " mod " << modulus;
+        }
+        if (working.Inverse) {
+            EXPECT_EQ(static_cast<Wide>(*working.Inverse) * value % modulus, 1U)
+                << value << " mod " << modulus;
+        } else {
+            EXPECT_GT(Gcd(value, modulus), 1U) << value << " mod " << modulus;
+        }
     }
 }
 

@@ -1,0 +1,84 @@
+#include "Break_Run.h"
+
+#include <chrono>
+
+namespace {
+
+using Break_Key_Text::Method;
+using Clock = std::chrono::steady_clock;
+
+// Runs one method, timed, with a watch that reports its progress.
+Break_Key_Text::Method_Text Run_Method(Method Which, std::uint64_t N, std::stop_token Stop,
+                                       const Break_Callbacks &Callbacks) {
+    Factoring::Step_Watch::Progress progress;
+    if (Callbacks.Progress) {
+        progress = [&Callbacks, Which](double Fraction) { Callbacks.Progress(Which, Fraction); };
+    }
+    Factoring::Step_Watch watch(std::move(Stop), std::move(progress));
+    const Clock::time_point start = Clock::now();
+    const auto describe = [&](const auto &Search) {
+        return Break_Key_Text::Describe(Search, N, Clock::now() - start);
+    };
+    switch (Which) {
+    case Method::Pollards_Rho:
+        return describe(Factoring::Pollards_Rho(N, watch));
+    case Method::Fermat:
+        return describe(Factoring::Fermat(N, watch));
+    case Method::Trial_Division:
+        break;
+    }
+    return describe(Factoring::Trial_Division(N, watch));
+}
+
+} // namespace
+
+Run_Report Run_Methods(std::uint64_t E, std::uint64_t N, std::stop_token Stop,
+                       const Break_Callbacks &Callbacks) {
+    Run_Report report;
+    const Factoring::Pair_Check check = Factoring::Check_Pair(E, N);
+    report.Error = Break_Key_Text::Pair_Message(check);
+    if (!report.Error.empty()) {
+        if (Callbacks.Finished) {
+            Callbacks.Finished(report);
+        }
+        return report;
+    }
+    std::optional<Key_Set::Key_Set_Numbers> set;
+    std::vector<Break_Key_Text::Method_Text> methods;
+    for (const Method which : Break_Key_Text::Methods) {
+        Method_Report done;
+        done.Method = Stop.stop_requested() ? Break_Key_Text::Not_Run(which)
+                                            : Run_Method(which, N, Stop, Callbacks);
+        if (done.Method.Factors) {
+            if (!set) {
+                set = Factoring::Key_Set_Of(E, *done.Method.Factors);
+            }
+            done.Key_Set = Break_Key_Text::Describe(*set);
+        }
+        report.Lines.push_back(done.Method.Line);
+        if (done.Key_Set && !report.Key_Set) {
+            report.Key_Set = done.Key_Set;
+        }
+        if (Callbacks.Method_Done) {
+            Callbacks.Method_Done(done);
+        }
+        methods.push_back(std::move(done.Method));
+    }
+    report.Working = Break_Key_Text::Working(methods, set, N);
+    if (Callbacks.Finished) {
+        Callbacks.Finished(report);
+    }
+    return report;
+}
+
+Break_Run::Break_Run(std::uint64_t E, std::uint64_t N, Break_Callbacks Callbacks)
+    : thread_([E, N, callbacks = std::move(Callbacks)](std::stop_token Stop) {
+          Run_Methods(E, N, std::move(Stop), callbacks);
+      }) {}
+
+// std::jthread's own destructor asks for the stop and joins.
+Break_Run::~Break_Run() = default;
+
+void Break_Run::Cancel() {
+    thread_.request_stop();
+}

@@ -1,0 +1,67 @@
+// Breaking a public pair off the window's thread: the pair is checked, then
+// Pollard's rho, Fermat and trial division run one after another, each on its
+// own numbers, on one std::jthread. Everything is told through callbacks
+// called ON THAT THREAD, as plain values: the window hands them to its own
+// thread and never shares anything else with the run. No toolkit here.
+#pragma once
+
+#include "Break_Key_Text.h"
+
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+// What a method found, as soon as it ends.
+struct Method_Report {
+    Break_Key_Text::Method_Text Method;
+    // The results, where this method found the primes.
+    std::optional<Break_Key_Text::Key_Set_Found> Key_Set;
+};
+
+// Everything, once the run has ended, also after a stop.
+struct Run_Report {
+    // The line shown instead of results for a pair that cannot be broken
+    // (then nothing else is filled), or "".
+    std::string Error;
+    // Each method's line, in the order they ran.
+    std::vector<std::string> Lines;
+    // The results, from the first method that found the primes.
+    std::optional<Break_Key_Text::Key_Set_Found> Key_Set;
+    std::vector<std::string> Working;
+};
+
+struct Break_Callbacks {
+    // How far the method in hand has come, from 0 to 1, at most about thirty
+    // times a second.
+    std::function<void(Break_Key_Text::Method Which, double Fraction)> Progress;
+    std::function<void(const Method_Report &Report)> Method_Done;
+    std::function<void(const Run_Report &Report)> Finished;
+};
+
+// The whole run on the calling thread, calling back there: checks E, N, runs
+// the methods that Stop leaves time for (the others are "Not run.") and
+// returns what Finished is given. Empty callbacks are skipped.
+Run_Report Run_Methods(std::uint64_t E, std::uint64_t N, std::stop_token Stop,
+                       const Break_Callbacks &Callbacks);
+
+// One run on a thread of its own, started when made. The callbacks must not
+// throw. Finished is always called, last, before the thread ends.
+class Break_Run {
+public:
+    Break_Run(std::uint64_t E, std::uint64_t N, Break_Callbacks Callbacks);
+    // Asks the run to stop and waits for its thread, no longer than the step
+    // in hand takes.
+    ~Break_Run();
+    Break_Run(const Break_Run &) = delete;
+    Break_Run &operator=(const Break_Run &) = delete;
+
+    // Asks the run to stop; the method in hand ends within a few thousand
+    // steps, "Cancelled after ...", and the methods after it are "Not run.".
+    void Cancel();
+
+private:
+    std::jthread thread_;
+};
