@@ -1,6 +1,7 @@
 #include "StandardUnit.h"
 
 #include "Power_Steps.h"
+#include "Reference.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,7 @@ void Expect_Steps_Agree(std::int64_t base, std::int64_t exponent, std::int64_t m
         ASSERT_TRUE(working.Steps.empty());
         return;
     }
-    auto bits =
-        static_cast<std::uint64_t>(exponent < 0 ? -static_cast<__int128>(exponent) : exponent);
+    std::uint64_t bits = Reference::Magnitude(exponent);
     std::size_t row = 0;
     for (; bits > 0; bits /= 2, ++row) {
         ASSERT_LT(row, working.Steps.size());
@@ -155,28 +155,6 @@ TEST(PowerSteps, NamesEveryRefusedOperand) {
     }
 }
 
-// An independent computation: left-to-right binary powering in 128 bits.
-std::int64_t Reference(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {
-    if (modulus == 0 || base > StandardUnit::Max_Operand || exponent > StandardUnit::Max_Operand ||
-        modulus > StandardUnit::Max_Operand) {
-        return -1;
-    }
-    const unsigned __int128 b = base < 0 ? -static_cast<__int128>(base) : base;
-    const unsigned __int128 m = modulus < 0 ? -static_cast<__int128>(modulus) : modulus;
-    const std::uint64_t e = exponent < 0 ? -static_cast<__int128>(exponent) : exponent;
-    if (e == 0) {
-        return 1;
-    }
-    unsigned __int128 result = 1;
-    for (int bit = 63; bit >= 0; --bit) {
-        result = result * result % m;
-        if ((e >> bit) & 1U) {
-            result = result * (b % m) % m;
-        }
-    }
-    return static_cast<std::int64_t>(result);
-}
-
 // Draws values of every bit length, so small operands are as common as large.
 std::int64_t Draw(std::mt19937_64 &random, std::int64_t limit) {
     const int bits = static_cast<int>(random() % 32);
@@ -195,7 +173,8 @@ TEST(PowerMod, AgreesWithIndependentReferenceOnAMillionTriples) {
         if (modulus == 0) {
             modulus = 1;
         }
-        const std::int64_t expected = Reference(base, exponent, modulus);
+        // An independent computation: left-to-right binary powering in 128 bits.
+        const std::int64_t expected = Reference::Power_Mod(base, exponent, modulus);
         const std::int64_t actual = PowerMod(base, exponent, modulus);
         // The steps shown to the user end where PowerMod does.
         Expect_Steps_Agree(base, exponent, modulus, actual);
