@@ -16,36 +16,37 @@ using StandardUnit::PowerMod;
 namespace {
 
 struct Case {
+    const char *Name;
     std::int64_t base, exponent, modulus, result;
 };
 
 const Case Cases[] = {
-    {5, 0, 7, 1},
-    {5, 0, 1, 1},
-    {0, 0, 7, 1},
-    {5, 1, 1, 0},
-    {123, 5, 1, 0},
-    {0, 1, 7, 0},
-    {0, 10, 7, 0},
-    {10, 1, 7, 3},
-    {10, 2, 7, 2},
-    {14, 3, 7, 0},
-    {3, 5, 2, 1},
-    {2, 10, 1000, 24},
-    {4, 13, 497, 445},
-    {2147483647, 2, 2147483647, 0},
-    {2147483647, 2147483647, 2147483647, 0},
-    {2147483646, 2147483647, 2147483647, 2147483646},
-    {2147483648, 1, 7, -1},
-    {123456789012, 3, 1000, -1},
-    {999999999999, 3, 1000, -1},
-    {2, 2147483648, 7, -1},
-    {2, 3, 2147483648, -1},
-    {2, 3, 0, -1},
-    {2147483648, 3, 0, -1},
-    {-2, 3, 5, 3},
-    {2, -3, 5, 3},
-    {2, 3, -5, 3},
+    {"exponent 0", 5, 0, 7, 1},
+    {"exponent 0 keeps 1 unreduced for modulus 1", 5, 0, 1, 1},
+    {"0 to the power 0", 0, 0, 7, 1},
+    {"modulus 1", 5, 1, 1, 0},
+    {"modulus 1, several bits", 123, 5, 1, 0},
+    {"base 0", 0, 1, 7, 0},
+    {"base 0, several bits", 0, 10, 7, 0},
+    {"base above the modulus, exponent 1", 10, 1, 7, 3},
+    {"base above the modulus, squared", 10, 2, 7, 2},
+    {"base a multiple of the modulus", 14, 3, 7, 0},
+    {"modulus 2", 3, 5, 2, 1},
+    {"2^10 mod 1000", 2, 10, 1000, 24},
+    {"4^13 mod 497", 4, 13, 497, 445},
+    {"largest base and modulus, equal", 2147483647, 2, 2147483647, 0},
+    {"every operand the largest", 2147483647, 2147483647, 2147483647, 0},
+    {"(n - 1)^odd mod n", 2147483646, 2147483647, 2147483647, 2147483646},
+    {"base just above the bound", 2147483648, 1, 7, -1},
+    {"twelve-digit base", 123456789012, 3, 1000, -1},
+    {"largest twelve-digit base", 999999999999, 3, 1000, -1},
+    {"exponent just above the bound", 2, 2147483648, 7, -1},
+    {"modulus just above the bound", 2, 3, 2147483648, -1},
+    {"modulus 0", 2, 3, 0, -1},
+    {"modulus 0 and base above the bound", 2147483648, 3, 0, -1},
+    {"negative base counts by its magnitude", -2, 3, 5, 3},
+    {"negative exponent counts by its magnitude", 2, -3, 5, 3},
+    {"negative modulus counts by its magnitude", 2, 3, -5, 3},
 };
 
 // What Power_Steps must say of a triple besides its result: the refusals,
@@ -84,6 +85,7 @@ void Expect_Steps_Agree(std::int64_t base, std::int64_t exponent, std::int64_t m
 
 TEST(PowerMod, TableOfCases) {
     for (const Case &c : Cases) {
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(PowerMod(c.base, c.exponent, c.modulus), c.result)
             << c.base << " ^ " << c.exponent << " mod " << c.modulus;
         Expect_Steps_Agree(c.base, c.exponent, c.modulus, c.result);
@@ -99,19 +101,25 @@ TEST(PowerSteps, RowsWorkedOutByHand) {
         std::int64_t square, result;
     };
     const struct {
+        const char *Name;
         std::int64_t base, exponent, modulus;
         std::vector<Row> rows;
     } cases[] = {
         // 17 is 10001 in binary.
-        {65, 17, 3233, {{1, 65, 65}, {0, 992, 65}, {0, 1232, 65}, {0, 1547, 65}, {1, 789, 2790}}},
+        {"65^17 mod 3233",
+         65,
+         17,
+         3233,
+         {{1, 65, 65}, {0, 992, 65}, {0, 1232, 65}, {0, 1547, 65}, {1, 789, 2790}}},
         // 13 is 1101: 4, 4 * 256 = 1024 = 30, 30 * 429 = 12870 = 445 (mod 497).
-        {4, 13, 497, {{1, 4, 4}, {0, 16, 4}, {1, 256, 30}, {1, 429, 445}}},
+        {"4^13 mod 497", 4, 13, 497, {{1, 4, 4}, {0, 16, 4}, {1, 256, 30}, {1, 429, 445}}},
         // A base above the modulus is first reduced by its squaring.
-        {10, 2, 7, {{0, 10, 1}, {1, 2, 2}}},
-        {5, 1, 1, {{1, 5, 0}}},
-        {5, 0, 1, {}},
+        {"base above the modulus", 10, 2, 7, {{0, 10, 1}, {1, 2, 2}}},
+        {"modulus 1", 5, 1, 1, {{1, 5, 0}}},
+        {"exponent 0: no rows", 5, 0, 1, {}},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         const StandardUnit::Power_Working working = Power_Steps(c.base, c.exponent, c.modulus);
         ASSERT_EQ(working.Steps.size(), c.rows.size()) << c.base << "^" << c.exponent;
         for (std::size_t k = 0; k < c.rows.size(); ++k) {
@@ -130,22 +138,25 @@ TEST(PowerSteps, RowsWorkedOutByHand) {
 
 TEST(PowerSteps, NamesEveryRefusedOperand) {
     const struct {
+        const char *Name;
         std::int64_t base, exponent, modulus;
         bool modulus_zero;
         std::vector<Power_Operand> above;
     } cases[] = {
-        {2147483648, 1, 7, false, {Power_Operand::Base}},
-        {2, 2147483648, 7, false, {Power_Operand::Exponent}},
-        {2, 3, 2147483648, false, {Power_Operand::Modulus}},
-        {999999999999,
+        {"base above the bound", 2147483648, 1, 7, false, {Power_Operand::Base}},
+        {"exponent above the bound", 2, 2147483648, 7, false, {Power_Operand::Exponent}},
+        {"modulus above the bound", 2, 3, 2147483648, false, {Power_Operand::Modulus}},
+        {"all three above the bound",
+         999999999999,
          2147483648,
          2147483648,
          false,
          {Power_Operand::Base, Power_Operand::Exponent, Power_Operand::Modulus}},
-        {2, 3, 0, true, {}},
-        {2147483648, 3, 0, true, {Power_Operand::Base}},
+        {"modulus 0", 2, 3, 0, true, {}},
+        {"modulus 0 and base above the bound", 2147483648, 3, 0, true, {Power_Operand::Base}},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         const StandardUnit::Power_Working working = Power_Steps(c.base, c.exponent, c.modulus);
         EXPECT_EQ(working.Modulus_Zero, c.modulus_zero) << c.base << " " << c.exponent;
         EXPECT_EQ(working.Above_Bound, c.above) << c.base << " " << c.exponent;
