@@ -7,6 +7,7 @@
 // codes by plain arithmetic, and the private pair must give the text back.
 #include "Key_Set.h"
 #include "Reference.h"
+#include "Require.h"
 #include "Text_Coding.h"
 #include "Text_Messages_Text.h"
 #include "Text_Rules.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-using Reference::Require;
+using Fuzz::Require;
 using Text_Coding::Code;
 using Text_Messages_Text::Text_Messages_View;
 

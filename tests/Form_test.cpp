@@ -1,16 +1,19 @@
 // What a form offers beyond the fixed windows: a sizeable border that the
 // user can drag, with OnResize telling the form its new client size; a showing
 // that leaves the keyboard where it is; OnHide on every way of closing; and a
-// fixed-pitch font that stays fixed-pitch when its face is missing.
+// fixed-pitch font that stays fixed-pitch when its face is missing; and the
+// roles and states a screen reader is told.
 #include "BitBtn.h"
 #include "Edit.h"
 #include "Form.h"
 #include "Memo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -129,6 +132,32 @@ TEST(Form, OnHideRunsOnEveryWayOfClosing) {
         EXPECT_FALSE(form.Widget()->isVisible());
         EXPECT_EQ(hidden, ++expected);
     }
+}
+
+// A screen reader meets a main window as a frame and a dialog as a dialog,
+// the latter modal exactly while it is shown modally.
+TEST(Form, RolesAndTheModalStateForScreenReaders) {
+    TForm main_window(nullptr);
+    TForm dialog(nullptr);
+    dialog.SetBorderStyle(TBorderStyle::bsDialog);
+    QAccessibleInterface *main_view = QAccessible::queryAccessibleInterface(main_window.Widget());
+    QAccessibleInterface *dialog_view = QAccessible::queryAccessibleInterface(dialog.Widget());
+    ASSERT_NE(main_view, nullptr);
+    ASSERT_NE(dialog_view, nullptr);
+    EXPECT_EQ(main_view->role(), QAccessible::Window); // "frame" over AT-SPI
+    EXPECT_EQ(dialog_view->role(), QAccessible::Dialog);
+
+    main_window.Show();
+    EXPECT_FALSE(main_view->state().modal);
+    bool modal_while_shown = false;
+    QTimer::singleShot(0, [&] {
+        modal_while_shown = dialog_view->state().modal;
+        dialog.Close();
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(modal_while_shown);
+    EXPECT_FALSE(dialog_view->state().modal);
+    EXPECT_FALSE(main_view->state().modal);
 }
 
 TEST(Font, FixedPitchFallsBackToAFixedPitchFace) {
