@@ -13,6 +13,7 @@
 #include "Label.h"
 #include "Memo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -167,6 +168,29 @@ TEST_F(Controls, AControlThatFailsToConstructTakesItsWidgetWithIt) {
         EXPECT_THROW(create(&form), Exception) << what;
         EXPECT_EQ(children(), 1) << "a failed " << what << " left its widget on the form";
         EXPECT_EQ(form.ComponentCount(), 1) << what;
+    }
+}
+
+using Roles = ApplicationTest;
+
+// Every application object made in a process gives its forms their roles:
+// this test's is at least the second when the tests run together.
+TEST_F(Roles, FormsOfEveryApplicationObjectTellTheirRoles) {
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            application.reset();
+            application = std::make_unique<TApplication>(argc, argv);
+        }
+        TForm main_window(nullptr);
+        TForm dialog(nullptr);
+        dialog.SetBorderStyle(TBorderStyle::bsDialog);
+        QAccessibleInterface *main_view =
+            QAccessible::queryAccessibleInterface(main_window.Widget());
+        QAccessibleInterface *dialog_view = QAccessible::queryAccessibleInterface(dialog.Widget());
+        ASSERT_NE(main_view, nullptr);
+        ASSERT_NE(dialog_view, nullptr);
+        EXPECT_EQ(main_view->role(), QAccessible::Window) << "round " << round;
+        EXPECT_EQ(dialog_view->role(), QAccessible::Dialog) << "round " << round;
     }
 }
 

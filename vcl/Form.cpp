@@ -166,11 +166,10 @@ void Announce_Modal_Change(QWidget *window) {
 } // namespace
 
 TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(Form_Accessible_Factory);
-        return true;
-    }();
-    (void)factory_installed;
+    // Qt forgets installed factories with its application object, and adds
+    // one only once: installing it for every form keeps the roles of forms
+    // made under a later application object too.
+    QAccessible::installFactory(Form_Accessible_Factory);
     // A form is always a top-level window, whatever owns it.
     auto *window = new FormWidget(this);
     AttachWidget(window);
