@@ -253,13 +253,18 @@ Text_Messages_View Describe(std::string_view Text, Code Chosen, std::string_view
         view.Block_Size =
             Block_Size_Line(Chosen, encode.Size, static_cast<std::uint64_t>(encode_pair.Modulus));
     }
+    // A row says nothing until its own inputs are there: a text and a key
+    // pair with its modulus, as while they are still being typed.
+    const bool encode_typed = !Text.empty() && encode_pair.Has_Modulus;
     std::vector<unsigned> codes;
-    view.Encode_Message = encode.Message;
-    if (view.Encode_Message.empty()) {
+    if (encode_typed) {
+        view.Encode_Message = encode.Message;
+    }
+    if (encode_typed && view.Encode_Message.empty()) {
         view.Encode_Message = Read_Codes(Text, Chosen, codes);
     }
     Encoded coding;
-    if (view.Encode_Message.empty() && encode.Usable && !codes.empty()) {
+    if (encode_typed && view.Encode_Message.empty() && encode.Usable && !codes.empty()) {
         coding.Blocks = Text_Coding::Cut_Blocks(codes, Chosen, encode.Size);
         for (const Text_Coding::Block &block : coding.Blocks) {
             // Each block's number is below the modulus, so the power is never refused.
@@ -273,15 +278,18 @@ Text_Messages_View Describe(std::string_view Text, Code Chosen, std::string_view
     const Text_Coding::Key_Pair decode_pair = Text_Coding::Read_Key_Pair(Decode_Pair);
     const Key_Check decode = Check_Key_Pair(decode_pair, Chosen, "decode");
     const std::vector<std::string_view> runs = Text_Coding::Digit_Runs(Coded_Blocks);
-    view.Decode_Message = decode.Message;
-    for (std::size_t i = 0; i < runs.size() && view.Decode_Message.empty(); ++i) {
+    const bool decode_typed = !runs.empty() && decode_pair.Has_Modulus;
+    if (decode_typed) {
+        view.Decode_Message = decode.Message;
+    }
+    for (std::size_t i = 0; decode_typed && i < runs.size() && view.Decode_Message.empty(); ++i) {
         if (Text_Coding::Above_Max_Operand(runs[i])) {
             view.Decode_Message = "Coded block " + Number_Text(i + 1) + ", " +
                                   std::string(runs[i]) + ", is above " + Largest_Operand_Text();
         }
     }
     Decoded decoding;
-    if (view.Decode_Message.empty() && decode.Usable && !runs.empty()) {
+    if (decode_typed && view.Decode_Message.empty() && decode.Usable) {
         for (const std::string_view run : runs) {
             const std::int64_t number = Text_Rules::Read_Number(run);
             const std::int64_t value =

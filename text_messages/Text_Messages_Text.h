@@ -52,7 +52,10 @@ struct Text_Messages_View {
 };
 
 // The view for the window's five inputs, as their fields hold them. A row
-// with a message shows no results; an empty field has no message of its own.
+// with a message shows no results. A row whose own input is empty or
+// incomplete (no text, no coded blocks, a key pair without its modulus yet)
+// shows neither results nor a message; the block size shows whenever the key
+// pair to encode gives one.
 Text_Messages_View Describe(std::string_view Text, Text_Coding::Code Chosen,
                             std::string_view Encode_Pair, std::string_view Coded_Blocks,
                             std::string_view Decode_Pair);
