@@ -2,7 +2,8 @@
 // user can drag, with OnResize telling the form its new client size, down to
 // a smallest size; a showing that restores a minimised form; a showing that
 // leaves the keyboard where it is; OnHide on every way of closing; and a
-// fixed-pitch font that stays fixed-pitch when its face is missing.
+// fixed-pitch font that stays fixed-pitch when its face is missing, and a
+// draft quality that keeps to any pitch.
 #include "BitBtn.h"
 #include "Edit.h"
 #include "Form.h"
@@ -161,6 +162,23 @@ TEST(Form, OnHideRunsOnEveryWayOfClosing) {
         EXPECT_FALSE(form.Widget()->isVisible());
         EXPECT_EQ(hidden, ++expected);
     }
+}
+
+TEST(Font, DraftQualityStaysWithAnyPitchAndLeavesItsFace) {
+    TForm form(nullptr);
+    TMemo *memo = TComponent::Create<TMemo>(&form);
+    const auto strategy = [memo] { return memo->Widget()->font().styleStrategy(); };
+    memo->Font()->SetQuality(TFontQuality::fqDraft);
+    EXPECT_EQ(memo->Font()->Quality(), TFontQuality::fqDraft);
+    EXPECT_EQ(strategy(), QFont::PreferNoShaping);
+    memo->Font()->SetPitch(TFontPitch::fpFixed);
+    EXPECT_EQ(strategy(), QFont::PreferNoShaping) << "the pitch took the quality back";
+    EXPECT_EQ(memo->Widget()->font().styleHint(), QFont::Monospace);
+    memo->Font()->SetName("Liberation Mono");
+    EXPECT_EQ(strategy(), QFont::PreferNoShaping);
+    memo->Font()->SetQuality(TFontQuality::fqDefault);
+    EXPECT_EQ(strategy(), QFont::PreferDefault);
+    EXPECT_EQ(memo->Widget()->font().styleHint(), QFont::Monospace) << "the quality took the pitch";
 }
 
 TEST(Font, FixedPitchFallsBackToAFixedPitchFace) {
