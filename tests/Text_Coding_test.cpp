@@ -385,6 +385,31 @@ TEST(TextCodingTest, RepeatedBlocksAndBlocksCodedAsThemselvesAreRemarkedOn) {
     }
 }
 
+TEST(TextCodingTest, TheNumbersToDecodeFollowTheCodedBlocksWhenTheyChange) {
+    const struct {
+        const char *what;
+        std::string text, shown, typed;
+        std::string decoded, back; // the numbers decoded, and their text
+    } cases[] = {
+        {"new coded blocks", "HELLO", "", "1924 937", "937 1924 717", "HELLO"},
+        {"other coded blocks", "HELLO", "937", "1924 937", "937 1924 717", "HELLO"},
+        {"the same coded blocks", "HELLO", "937 1924 717", "1924 937", "1924 937", "LLHE"},
+        {"coded blocks gone", "", "937 1924 717", "1924 937", "", ""},
+        {"still no coded blocks", "", "", "1924 937", "1924 937", "LLHE"},
+    };
+    for (const auto &c : cases) {
+        const Text_Messages_View view = Text_Messages_Text::Describe_Following(
+            c.text, Letters, "17, 3233", c.shown, c.typed, "2753, 3233");
+        EXPECT_EQ(view.Text_Back, c.back) << c.what;
+        const Text_Messages_View held =
+            Describe(c.text, Letters, "17, 3233", c.decoded, "2753, 3233");
+        EXPECT_EQ(view.Coded_Blocks, held.Coded_Blocks) << c.what;
+        EXPECT_EQ(view.Text_Back, held.Text_Back) << c.what;
+        EXPECT_EQ(view.Decode_Message, held.Decode_Message) << c.what;
+        EXPECT_EQ(view.Blocks, held.Blocks) << c.what;
+    }
+}
+
 TEST(TextCodingTest, TheCodedBlocksFilterKeepsNumbersAndSingleSpaces) {
     const struct {
         const char *what;
