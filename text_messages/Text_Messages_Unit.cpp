@@ -34,9 +34,13 @@ constexpr int Min_Client_Height = Memo_Top + 92 + Margin;
 
 // The faces of the program's other windows: bold Arial for text, the
 // Working window's fixed pitch for the table, whose columns must line up.
+// The results and the table are rewritten whole at every keystroke, hundreds
+// of characters each: in draft quality they lay out in about half the time.
 const TFont_Row Text_Font = {"Arial", 16};
+const TFont_Row Result_Font = {"Arial", 16, true, TFontPitch::fpDefault, TFontQuality::fqDraft};
 const TFont_Row Message_Font = {"Arial", 14};
-const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
+const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed,
+                              TFontQuality::fqDraft};
 
 const char *const Caption = "Text Messages";
 const TForm_Layout Layout = {
@@ -46,47 +50,84 @@ const TForm_Layout Layout = {
 using Row = TLayout_Row<Self, TLabel, TEdit, TRadioButton, TBitBtn, TMemo>;
 
 Row Label(TLabel *Self::*Member, const char *Name, int Top, const char *Caption) {
-    return {Member,       Name,    Margin,  Top,     Label_Width,
-            Field_Height, Caption, nullptr, nullptr, &Text_Font};
+    return {.Member = Member,
+            .Name = Name,
+            .Left = Margin,
+            .Top = Top,
+            .Width = Label_Width,
+            .Height = Field_Height,
+            .Caption = Caption,
+            .Font = &Text_Font};
 }
 
 // A line that says something of the row above it; its caption, written as
 // the inputs change, is what a screen reader reads.
 Row Line(TLabel *Self::*Member, const char *Name, int Top) {
-    return {Member,      Name,    Margin,  Top,     Client_Width - 2 * Margin,
-            Line_Height, nullptr, nullptr, nullptr, &Message_Font};
+    return {.Member = Member,
+            .Name = Name,
+            .Left = Margin,
+            .Top = Top,
+            .Width = Client_Width - 2 * Margin,
+            .Height = Line_Height,
+            .Font = &Message_Font};
 }
 
+// An input field, or with Change null a read-only result.
 Row Field(TEdit *Self::*Member, const char *Name, int Top, int Width, const char *Hint,
-          const char *Accessible_Name, int Tab_Order, THandler<Self> Change) {
-    return {Member,  Name, Field_Left,      Top,        Width,     Field_Height,
-            nullptr, Hint, Accessible_Name, &Text_Font, Tab_Order, Change};
-}
-
-Row Result(TEdit *Self::*Member, const char *Name, int Top, int Width, const char *Hint,
-           const char *Accessible_Name, int Tab_Order) {
-    return {Member,          Name,       Field_Left, Top,     Width, Field_Height, nullptr, Hint,
-            Accessible_Name, &Text_Font, Tab_Order,  nullptr, true};
+          const char *Accessible_Name, int Tab_Order, THandler<Self> Change,
+          const TFont_Row *Font) {
+    return {.Member = Member,
+            .Name = Name,
+            .Left = Field_Left,
+            .Top = Top,
+            .Width = Width,
+            .Height = Field_Height,
+            .Hint = Hint,
+            .Accessible_Name = Accessible_Name,
+            .Font = Font,
+            .Tab_Order = Tab_Order,
+            .Event = Change,
+            .Read_Only = Change == nullptr};
 }
 
 Row Button(TBitBtn *Self::*Member, const char *Name, int Top, const char *Caption, const char *Hint,
            const char *Accessible_Name, int Tab_Order, THandler<Self> Click) {
-    return {Member,  Name, Button_Left,     Top,        Button_Width, Button_Height,
-            Caption, Hint, Accessible_Name, &Text_Font, Tab_Order,    Click};
+    return {.Member = Member,
+            .Name = Name,
+            .Left = Button_Left,
+            .Top = Top,
+            .Width = Button_Width,
+            .Height = Button_Height,
+            .Caption = Caption,
+            .Hint = Hint,
+            .Accessible_Name = Accessible_Name,
+            .Font = &Text_Font,
+            .Tab_Order = Tab_Order,
+            .Event = Click};
 }
 
 Row Radio(TRadioButton *Self::*Member, const char *Name, int Left, int Width, const char *Caption,
           const char *Hint, const char *Accessible_Name, int Tab_Order) {
-    return {Member,          Name,         Left,      44,
-            Width,           Field_Height, Caption,   Hint,
-            Accessible_Name, &Text_Font,   Tab_Order, &Self::RadioButton_CodeClick};
+    return {.Member = Member,
+            .Name = Name,
+            .Left = Left,
+            .Top = 44,
+            .Width = Width,
+            .Height = Field_Height,
+            .Caption = Caption,
+            .Hint = Hint,
+            .Accessible_Name = Accessible_Name,
+            .Font = &Text_Font,
+            .Tab_Order = Tab_Order,
+            .Event = &Self::RadioButton_CodeClick};
 }
 
 // The controls in the order in which they are created.
 const Row Controls[] = {
     Label(&Self::Label_Text, "Label_Text", 8, "Text:"),
     Field(&Self::Edit_Text, "Edit_Text", 8, Wide_Width,
-          "Type a short text here, at most 200 characters", "Text", 0, &Self::Edit_TextChange),
+          "Type a short text here, at most 200 characters", "Text", 0, &Self::Edit_TextChange,
+          &Text_Font),
     Label(&Self::Label_Code, "Label_Code", 44, "Code:"),
     Radio(&Self::RadioButton_Letters, "RadioButton_Letters", Field_Left, 180, "&Letters (A = 01)",
           "Space = 00, A = 01, B = 02, ... Z = 26; small letters are read as capitals", "Letters",
@@ -98,34 +139,43 @@ const Row Controls[] = {
     Label(&Self::Label_Encode_Pair, "Label_Encode_Pair", 80, "Key pair to encode:"),
     Field(&Self::Edit_Encode_Pair, "Edit_Encode_Pair", 80, Key_Pair_Width,
           "Enter a pair of numbers here, separated by a comma", "Key pair to encode", 3,
-          &Self::Edit_Encode_PairChange),
+          &Self::Edit_Encode_PairChange, &Text_Font),
     Line(&Self::Label_Block_Size, "Label_Block_Size", 112),
     Line(&Self::Label_Encode_Message, "Label_Encode_Message", 134),
     Label(&Self::Label_Coded_Blocks, "Label_Coded_Blocks", 164, "Coded blocks:"),
-    Result(&Self::Edit_Coded_Blocks, "Edit_Coded_Blocks", 164, Beside_Width,
-           "Each block's number to the power of the exponent, modulo the modulus", "Coded blocks",
-           4),
+    Field(&Self::Edit_Coded_Blocks, "Edit_Coded_Blocks", 164, Beside_Width,
+          "Each block's number to the power of the exponent, modulo the modulus", "Coded blocks", 4,
+          nullptr, &Result_Font),
     Button(&Self::BitBtn_Copy, "BitBtn_Copy", 163, "Copy", "Copy the coded blocks to the clipboard",
            "Copy coded blocks", 5, &Self::BitBtn_CopyClick),
     Label(&Self::Label_Blocks_To_Decode, "Label_Blocks_To_Decode", 200, "Coded blocks to decode:"),
     Field(&Self::Edit_Blocks_To_Decode, "Edit_Blocks_To_Decode", 200, Beside_Width,
           "The numbers to decode, separated by spaces; they follow the coded blocks above",
-          "Coded blocks to decode", 6, &Self::Edit_Blocks_To_DecodeChange),
+          "Coded blocks to decode", 6, &Self::Edit_Blocks_To_DecodeChange, &Result_Font),
     Button(&Self::BitBtn_Paste, "BitBtn_Paste", 199, "Paste",
            "Paste coded blocks from the clipboard here", "Paste coded blocks to decode", 7,
            &Self::BitBtn_PasteClick),
     Label(&Self::Label_Decode_Pair, "Label_Decode_Pair", 236, "Key pair to decode:"),
     Field(&Self::Edit_Decode_Pair, "Edit_Decode_Pair", 236, Key_Pair_Width,
           "Enter a pair of numbers here, separated by a comma", "Key pair to decode", 8,
-          &Self::Edit_Decode_PairChange),
+          &Self::Edit_Decode_PairChange, &Text_Font),
     Line(&Self::Label_Decode_Message, "Label_Decode_Message", 268),
     Label(&Self::Label_Text_Back, "Label_Text_Back", 296, "Text back:"),
-    Result(&Self::Edit_Text_Back, "Edit_Text_Back", 296, Wide_Width,
-           "The coded blocks to decode, decoded and read back as text", "Text back", 9),
+    Field(&Self::Edit_Text_Back, "Edit_Text_Back", 296, Wide_Width,
+          "The coded blocks to decode, decoded and read back as text", "Text back", 9, nullptr,
+          &Result_Font),
     Label(&Self::Label_Blocks, "Label_Blocks", 332, "Blocks:"),
-    {&Self::Memo_Blocks, "Memo_Blocks", Margin, Memo_Top, Client_Width - 2 * Margin,
-     Client_Height - Memo_Top - Margin, nullptr,
-     "How each block is coded and decoded, step by step", "Blocks", &Table_Font, 10, nullptr, true},
+    {.Member = &Self::Memo_Blocks,
+     .Name = "Memo_Blocks",
+     .Left = Margin,
+     .Top = Memo_Top,
+     .Width = Client_Width - 2 * Margin,
+     .Height = Client_Height - Memo_Top - Margin,
+     .Hint = "How each block is coded and decoded, step by step",
+     .Accessible_Name = "Blocks",
+     .Font = &Table_Font,
+     .Tab_Order = 10,
+     .Read_Only = true},
 };
 
 // Closes the handler gate while a handler writes fields itself and opens it
@@ -185,21 +235,16 @@ void TForm_Text_Messages::Update_Results() {
     const Text_Coding::Code chosen = RadioButton_Character_Codes->Checked()
                                          ? Text_Coding::Code::Character_Codes
                                          : Text_Coding::Code::Letters;
-    const auto describe = [&] {
-        return Text_Messages_Text::Describe(Edit_Text->Text(), chosen, Edit_Encode_Pair->Text(),
-                                            Edit_Blocks_To_Decode->Text(),
-                                            Edit_Decode_Pair->Text());
-    };
-    Text_Messages_Text::Text_Messages_View view = describe();
-    if (view.Coded_Blocks != Edit_Coded_Blocks->Text()) {
-        // The numbers to decode follow each new coded blocks, so that the
-        // decoding row works on the encoding row's result as it changes.
-        {
-            const Gate_Closed gate(Handlers_Enabled);
-            Edit_Coded_Blocks->SetText(view.Coded_Blocks);
-            Edit_Blocks_To_Decode->SetText(view.Coded_Blocks);
-        }
-        view = describe();
+    // The numbers to decode follow each new coded blocks, so that the
+    // decoding row works on the encoding row's result as it changes.
+    const std::string shown = Edit_Coded_Blocks->Text();
+    Text_Messages_Text::Text_Messages_View view = Text_Messages_Text::Describe_Following(
+        Edit_Text->Text(), chosen, Edit_Encode_Pair->Text(), shown, Edit_Blocks_To_Decode->Text(),
+        Edit_Decode_Pair->Text());
+    if (view.Coded_Blocks != shown) {
+        const Gate_Closed gate(Handlers_Enabled);
+        Edit_Coded_Blocks->SetText(view.Coded_Blocks);
+        Edit_Blocks_To_Decode->SetText(view.Coded_Blocks);
     }
     Show_Line(Label_Block_Size, view.Block_Size);
     Show_Line(Label_Encode_Message, view.Encode_Message);
