@@ -140,6 +140,7 @@ void Add_Encoding_Lines(const Encoded &Coding, const Text_Coding::Key_Pair &Pair
     std::vector<Table_Row> rows = {
         {"Block", "Characters", "Digits", "m",
          "m^" + Number_Text(Pair.Exponent) + " mod " + Number_Text(Pair.Modulus)}};
+    rows.reserve(Coding.Blocks.size() + 1);
     for (std::size_t i = 0; i < Coding.Blocks.size(); ++i) {
         const Text_Coding::Block &block = Coding.Blocks[i];
         std::string characters;
@@ -160,6 +161,7 @@ void Add_Decoding_Lines(const Decoded &Decoding, const Text_Coding::Key_Pair &Pa
     std::vector<Table_Row> rows = {
         {"Block", "c", "c^" + Number_Text(Pair.Exponent) + " mod " + Number_Text(Pair.Modulus),
          "Digits", "Characters"}};
+    rows.reserve(Decoding.Blocks.size() + 1);
     for (std::size_t i = 0; i < Decoding.Blocks.size(); ++i) {
         rows.push_back({Number_Text(i + 1), Number_Text(Decoding.Numbers[i]),
                         Number_Text(Decoding.Values[i]), Decoding.Blocks[i].Digits,

@@ -34,10 +34,11 @@ constexpr int Min_Client_Height = Memo_Top + 92 + Margin;
 
 // The faces of the program's other windows: bold Arial for text, the
 // Working window's fixed pitch for the table, whose columns must line up.
-// The results and the table are rewritten whole at every keystroke, hundreds
-// of characters each: in draft quality they lay out in about half the time.
+// The text, the results and the table are laid out again at every
+// keystroke, hundreds of characters each: in draft quality they take about
+// half the time.
 const TFont_Row Text_Font = {"Arial", 16};
-const TFont_Row Result_Font = {"Arial", 16, true, TFontPitch::fpDefault, TFontQuality::fqDraft};
+const TFont_Row Long_Text_Font = {"Arial", 16, true, TFontPitch::fpDefault, TFontQuality::fqDraft};
 const TFont_Row Message_Font = {"Arial", 14};
 const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed,
                               TFontQuality::fqDraft};
@@ -127,7 +128,7 @@ const Row Controls[] = {
     Label(&Self::Label_Text, "Label_Text", 8, "Text:"),
     Field(&Self::Edit_Text, "Edit_Text", 8, Wide_Width,
           "Type a short text here, at most 200 characters", "Text", 0, &Self::Edit_TextChange,
-          &Text_Font),
+          &Long_Text_Font),
     Label(&Self::Label_Code, "Label_Code", 44, "Code:"),
     Radio(&Self::RadioButton_Letters, "RadioButton_Letters", Field_Left, 180, "&Letters (A = 01)",
           "Space = 00, A = 01, B = 02, ... Z = 26; small letters are read as capitals", "Letters",
@@ -145,13 +146,13 @@ const Row Controls[] = {
     Label(&Self::Label_Coded_Blocks, "Label_Coded_Blocks", 164, "Coded blocks:"),
     Field(&Self::Edit_Coded_Blocks, "Edit_Coded_Blocks", 164, Beside_Width,
           "Each block's number to the power of the exponent, modulo the modulus", "Coded blocks", 4,
-          nullptr, &Result_Font),
+          nullptr, &Long_Text_Font),
     Button(&Self::BitBtn_Copy, "BitBtn_Copy", 163, "Copy", "Copy the coded blocks to the clipboard",
            "Copy coded blocks", 5, &Self::BitBtn_CopyClick),
     Label(&Self::Label_Blocks_To_Decode, "Label_Blocks_To_Decode", 200, "Coded blocks to decode:"),
     Field(&Self::Edit_Blocks_To_Decode, "Edit_Blocks_To_Decode", 200, Beside_Width,
           "The numbers to decode, separated by spaces; they follow the coded blocks above",
-          "Coded blocks to decode", 6, &Self::Edit_Blocks_To_DecodeChange, &Result_Font),
+          "Coded blocks to decode", 6, &Self::Edit_Blocks_To_DecodeChange, &Long_Text_Font),
     Button(&Self::BitBtn_Paste, "BitBtn_Paste", 199, "Paste",
            "Paste coded blocks from the clipboard here", "Paste coded blocks to decode", 7,
            &Self::BitBtn_PasteClick),
@@ -163,7 +164,7 @@ const Row Controls[] = {
     Label(&Self::Label_Text_Back, "Label_Text_Back", 296, "Text back:"),
     Field(&Self::Edit_Text_Back, "Edit_Text_Back", 296, Wide_Width,
           "The coded blocks to decode, decoded and read back as text", "Text back", 9, nullptr,
-          &Result_Font),
+          &Long_Text_Font),
     Label(&Self::Label_Blocks, "Label_Blocks", 332, "Blocks:"),
     {.Member = &Self::Memo_Blocks,
      .Name = "Memo_Blocks",
