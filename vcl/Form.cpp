@@ -232,6 +232,11 @@ void TForm::SetClientSize(int AWidth, int AHeight) {
     Window()->resize(AWidth, AHeight + (bar != nullptr ? bar->sizeHint().height() : 0));
     client_->resize(AWidth, AHeight);
 }
+void TForm::SetMinClientSize(int AWidth, int AHeight) {
+    // The window's layout makes the window's own minimum follow.
+    client_->setMinimumSize(AWidth, AHeight);
+}
+
 int TForm::ClientWidth() const {
     return client_->width();
 }
@@ -271,6 +276,10 @@ void TForm::Show() {
     }
     if (position_ == TPosition::poMainFormCenter) {
         CentreOverMainForm();
+    }
+    if (Window()->isMinimized()) {
+        // show() and raise() leave a minimised window minimised.
+        Window()->setWindowState(Window()->windowState() & ~Qt::WindowMinimized);
     }
     Window()->show();
     Window()->raise();
