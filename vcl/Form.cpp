@@ -277,12 +277,7 @@ void TForm::Show() {
     if (position_ == TPosition::poMainFormCenter) {
         CentreOverMainForm();
     }
-    if (Window()->isMinimized()) {
-        // show() and raise() leave a minimised window minimised.
-        Window()->setWindowState(Window()->windowState() & ~Qt::WindowMinimized);
-    }
-    Window()->show();
-    Window()->raise();
+    ShowRestored();
     Window()->activateWindow();
     // Later showings keep the control that had the focus when it was hidden.
     if (!first) {
@@ -303,7 +298,11 @@ void TForm::ShowNoActivate() {
         Window()->HandBackActivation(active);
     }
     Window()->setAttribute(Qt::WA_ShowWithoutActivating);
-    if (minimized) {
+    ShowRestored();
+}
+
+void TForm::ShowRestored() {
+    if (Window()->isMinimized()) {
         // show() and raise() leave a minimised window minimised.
         Window()->setWindowState(Window()->windowState() & ~Qt::WindowMinimized);
     }

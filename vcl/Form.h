@@ -95,6 +95,8 @@ private:
     void FocusFirstTabStop();
     // Sizes and places the window before its first showing.
     void PlaceFirst();
+    // Shows the window in front, restored when it was minimised.
+    void ShowRestored();
     FormWidget *Window() const;
     void CentreOverMainForm();
 
