@@ -54,6 +54,13 @@ void TControl::SetEnabled(bool Value) {
     widget_->setEnabled(Value);
 }
 
+bool TControl::Focused() const {
+    return widget_->window()->focusWidget() == widget_;
+}
+void TControl::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
 int TControl::Left() const {
     return widget_->x();
 }
