@@ -8,6 +8,7 @@
 #include "Break_Key_Unit.h"
 
 #include "Factoring.h"
+#include "Own_Threads.h"
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
 #include <QAction>
@@ -27,16 +28,12 @@
 
 #include <bit>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <numeric>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -52,42 +49,9 @@ const char *const Not_Usable = "n is above 2147483647, the largest modulus Encod
 // Generous bounds for a wait: sanitizer builds run the methods slower.
 constexpr int Wait_Ms = 30000;
 
-// The name a thread of this process has.
-std::string Thread_Name(const std::filesystem::path &task) {
-    std::ifstream comm(task / "comm");
-    std::string name;
-    std::getline(comm, name);
-    return name;
-}
-
-// The threads other than the main one that bear its name: those that the
-// program's own code starts (Qt names its threads after their classes).
-std::set<std::string> Unnamed_Threads() {
-    const std::string main = std::to_string(getpid());
-    const std::string name = Thread_Name("/proc/self/task/" + main);
-    std::set<std::string> threads;
-    for (const auto &task : std::filesystem::directory_iterator("/proc/self/task")) {
-        const std::string id = task.path().filename().string();
-        if (id != main && Thread_Name(task.path()) == name) {
-            threads.insert(id);
-        }
-    }
-    return threads;
-}
-
-// Whether every one of Threads has ended; the kernel removes an ended
-// thread's entry a moment after it was joined.
+// Whether every one of Threads has ended, given a few seconds to go.
 bool All_Ended(const std::set<std::string> &Threads) {
-    return QTest::qWaitFor(
-        [&] {
-            for (const std::string &id : Threads) {
-                if (std::filesystem::exists("/proc/self/task/" + id)) {
-                    return false;
-                }
-            }
-            return true;
-        },
-        Wait_Ms);
+    return QTest::qWaitFor([&] { return None_Left(Threads); }, 5000);
 }
 
 bool Is_Digits(const std::string &text) {
@@ -209,7 +173,7 @@ public:
     // Breaks the 64-bit example and waits until trial division runs, with
     // rho and Fermat done and the progress bar moving.
     void Start_Long_Run() {
-        before_run = Unnamed_Threads();
+        before_run = Own_Threads();
         Retype(window->Edit_Public_Pair, Long_Pair);
         Click(window->BitBtn_Break);
         ASSERT_TRUE(window->Running());
@@ -219,12 +183,7 @@ public:
             },
             Wait_Ms))
             << "trial division did not start";
-        run_threads.clear();
-        for (const std::string &id : Unnamed_Threads()) {
-            if (!before_run.contains(id)) {
-                run_threads.insert(id);
-            }
-        }
+        run_threads = New_Threads(before_run, Own_Threads());
     }
 
     std::vector<std::string> Lines() const {
