@@ -248,11 +248,16 @@ void TForm_Break_Key::Edit_Public_PairChange(TObject *Sender) {
         Edit_Public_Pair->SetSelLength(length);
         return;
     }
-    // Results belong to the pair they were found for.
-    if (!running_) {
-        Clear_Results();
-        Update_Buttons();
+    // Results belong to the pair they were found for: a run still under way
+    // for another pair (one stopped as the window hid, whose last report is
+    // yet to come) shows nothing more.
+    if (running_) {
+        Stop_Run();
+        ++run_number_;
+        Set_Running(false);
     }
+    Clear_Results();
+    Update_Buttons();
 }
 
 void TForm_Break_Key::Edit_BitsChange(TObject *Sender) {
