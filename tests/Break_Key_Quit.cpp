@@ -70,6 +70,7 @@ int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    Start_Helper_Threads();
     {
         TApplication application(argc, argv);
         Start_Program();

@@ -94,6 +94,8 @@ std::string Cancelled_Divisions(const std::string &line) {
 
 class BreakKeyWindowTest : public testing::Test {
 public:
+    static void SetUpTestSuite() { Start_Helper_Threads(); }
+
     void SetUp() override {
         main = std::make_unique<TForm_Main_Encrypt_Decrypt>(nullptr);
         window = std::make_unique<TForm_Break_Key>(nullptr);
@@ -722,6 +724,25 @@ TEST_F(BreakKeyWindowTest, TheCloseBoxClosesDuringARunAndStopsIt) {
     std::string pair;
     Show_Modal([&] { pair = window->Edit_Public_Pair->Text(); });
     EXPECT_EQ(pair, Long_Pair);
+}
+
+TEST_F(BreakKeyWindowTest, AStoppedRunShowsNothingOnceThePairHasChanged) {
+    Show_Window();
+    Start_Long_Run();
+    // Hidden, the window stops the run, whose last report is still to come
+    // when the main window hands it a pair for the next showing.
+    window->Close();
+    window->Edit_Public_Pair->SetText("");
+    window->Take_Key_Pairs({"17, 3233", ""});
+    EXPECT_EQ(window->Edit_Public_Pair->Text(), "17, 3233");
+    EXPECT_FALSE(window->Running());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Lines(), std::vector<std::string>(3));
+    EXPECT_EQ(Results(), std::vector<std::string>(5));
+    EXPECT_TRUE(window->Memo_Working->Lines().empty());
+    EXPECT_TRUE(window->BitBtn_Break->Enabled());
+    EXPECT_TRUE(All_Ended(run_threads));
 }
 
 TEST_F(BreakKeyWindowTest, DestroyingTheWindowDuringARunLeavesNoThread) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -29,6 +30,13 @@ inline std::set<std::string> Own_Threads() {
         }
     }
     return threads;
+}
+
+// A sanitizer's runtime may start a helper thread of its own along with the
+// first thread that the program makes: a thread made and joined first keeps
+// it out of what a later thread leaves behind.
+inline void Start_Helper_Threads() {
+    std::thread([] {}).join();
 }
 
 // Those of After that are not in Before.

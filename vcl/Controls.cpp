@@ -1,11 +1,14 @@
 #include "Controls.h"
 
+#include "Dispatch.h"
+
 #include <QObject>
 #include <QWidget>
 
 TControl::TControl(TComponent *AOwner) : TComponent(AOwner), events_(std::make_unique<QObject>()) {}
 
 TControl::~TControl() {
+    Drop_Queued_Calls(this);
     // Wrappers of child controls go first, while every widget still exists;
     // then the widget tree goes with the control that owns its top.
     DestroyComponents();
