@@ -223,14 +223,21 @@ void TForm_Break_Key::Update_Buttons() {
 
 void TForm_Break_Key::Set_Running(bool Value) {
     running_ = Value;
-    // The keyboard goes to Cancel while a run goes on, and back to Break
-    // after it, rather than to whatever follows in the tab order.
+    // The keyboard goes to Cancel while a run goes on, and afterwards back
+    // to the field or button it came from (Break where it came from
+    // elsewhere), rather than to whatever follows in the tab order.
     if (Value) {
+        focus_before_run_ = BitBtn_Break;
+        for (TControl *input : std::initializer_list<TControl *>{Edit_Public_Pair, Edit_Bits}) {
+            if (input->Focused()) {
+                focus_before_run_ = input;
+            }
+        }
         BitBtn_Cancel->SetEnabled(true);
         BitBtn_Cancel->SetFocus();
     } else if (BitBtn_Cancel->Focused()) {
-        BitBtn_Break->SetEnabled(true);
-        BitBtn_Break->SetFocus();
+        focus_before_run_->SetEnabled(true);
+        focus_before_run_->SetFocus();
     }
     Update_Buttons();
 }

@@ -104,6 +104,8 @@ private:
     bool running_ = false;
     // The broken key set, kept for the buttons that use it.
     bool usable_ = false;
+    // Where the keyboard was when the run started.
+    TControl *focus_before_run_ = nullptr;
     std::string public_pair_, private_pair_;
     std::mt19937_64 Generator;
 };

@@ -513,6 +513,7 @@ TEST_F(BreakKeyWindowTest, EachPairThatCannotBeBrokenShowsItsOneLineOnBreak) {
         EXPECT_FALSE(window->BitBtn_Copy_Private->Enabled());
         EXPECT_FALSE(window->BitBtn_Use_Key_Set->Enabled());
         EXPECT_EQ(window->Private_Pair(), "");
+        EXPECT_TRUE(window->Edit_Public_Pair->Focused()) << "the keyboard left the pair";
     }
     window->Hide();
 }

@@ -37,11 +37,11 @@ eval "$(xdotool getwindowgeometry --shell "$breaker")"
 [[ $WIDTH == 760 && $HEIGHT == 558 ]] || fail "the Break a Key window is ${WIDTH}x$HEIGHT, not 760x558"
 echo "ok: Ctrl+B opens the Break a Key window"
 
-# Enter in the public pair breaks it; the keyboard is back on Break once the
-# run has ended. Tab past the disabled Cancel and the four results and the
-# private pair to Copy Private Pair.
+# Enter in the public pair breaks it; the keyboard is back there once the
+# run has ended. Tab past the bits, Random Public Pair, Break, the disabled
+# Cancel, the four results and the private pair to Copy Private Pair.
 xdotool key Return
-xdotool key --delay 50 Tab Tab Tab Tab Tab Tab space
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 expect_clipboard "278248999, 486982313" "Break and Copy Private Pair put the private pair on the X clipboard"
 
 # Tab past the working to "Use Key Set".
