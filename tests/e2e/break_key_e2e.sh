@@ -27,6 +27,14 @@ wait_threads() {
     fail "$what: the program has $(threads) threads, not $count"
 }
 
+# Clicks into the public pair field of the Break a Key window. The pointer
+# leaves first: xdotool's --sync waits for a move, which a pointer already
+# there from an earlier click would never make.
+click_public_pair() {
+    xdotool mousemove 0 0
+    xdotool mousemove --window "$breaker" --sync 416 22 click 1
+}
+
 start_program
 
 click 105 56 328 32 # the first key-pair field
@@ -65,7 +73,7 @@ expect_clipboard 123456 "Use Key Set fills both key pairs and the message comes 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+b
 breaker=$(wait_window "$break_title")
-xdotool mousemove --window "$breaker" --sync 416 22 click 1 # the public pair
+click_public_pair
 xdotool key ctrl+a
 xdotool type --delay 20 "65537, 9750000021400000007"
 idle=$(threads)
@@ -82,7 +90,7 @@ echo "ok: the close box closes the window during a run and its thread ends"
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+b
 breaker=$(wait_window "$break_title")
-xdotool mousemove --window "$breaker" --sync 416 22 click 1
+click_public_pair
 xdotool key --delay 50 ctrl+a ctrl+c
 expect_clipboard "65537, 9750000021400000007" "the window opens again with its pair"
 python3 "$close_window" "$breaker"
