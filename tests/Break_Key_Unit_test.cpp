@@ -316,6 +316,7 @@ TEST_F(BreakKeyWindowTest, IsAFixedDialogWhoseControlsHaveTheirNamesFontsAndFitt
         {window->BitBtn_Close, "Close", false},
     };
     for (const auto &n : named) {
+        SCOPED_TRACE(n.accessible_name);
         QWidget *widget = n.control->Widget();
         EXPECT_EQ(widget->accessibleName().toStdString(), n.accessible_name);
         EXPECT_EQ(widget->objectName().toStdString(), n.control->Name());
@@ -523,17 +524,24 @@ TEST_F(BreakKeyWindowTest, RandomPublicPairWritesAPairOfTheBitsAsked) {
     TEdit *bits = window->Edit_Bits;
     QLineEdit *bits_line = static_cast<QLineEdit *>(bits->Widget());
     const struct {
+        const char *name;
         const char *typed;
         std::string kept;
         bool enabled;
     } inputs[] = {
-        {"", "", false},      {"5", "5", false},   {"61", "61", false}, {"6", "6", true},
-        {"x4y5", "45", true}, {"600", "60", true}, {"06", "06", true},
+        {"empty", "", "", false},
+        {"below 6", "5", "5", false},
+        {"above 60", "61", "61", false},
+        {"the smallest", "6", "6", true},
+        {"letters dropped", "x4y5", "45", true},
+        {"a third digit dropped", "600", "60", true},
+        {"a leading zero", "06", "06", true},
     };
     for (const auto &input : inputs) {
+        SCOPED_TRACE(input.name);
         Retype(bits, input.typed);
-        EXPECT_EQ(bits->Text(), input.kept) << input.typed;
-        EXPECT_EQ(window->BitBtn_Random_Public_Pair->Enabled(), input.enabled) << input.typed;
+        EXPECT_EQ(bits->Text(), input.kept);
+        EXPECT_EQ(window->BitBtn_Random_Public_Pair->Enabled(), input.enabled);
     }
     Retype(bits, "31");
     QTest::keyClick(bits_line, Qt::Key_Home);

@@ -164,12 +164,20 @@ TEST_F(FormOptionsTest, AProgressBarKeepsItsPositionWithinZeroToMax) {
     EXPECT_EQ(bar->Max(), 100);
     EXPECT_EQ(bar->Position(), 0);
     const struct {
+        const char *name;
         int max, position, shown;
-    } cases[] = {{100, 40, 40}, {100, 140, 100}, {100, -5, 0}, {1000, 999, 999}, {500, 999, 500}};
+    } cases[] = {
+        {"within", 100, 40, 40},
+        {"past Max", 100, 140, 100},
+        {"below 0", 100, -5, 0},
+        {"a larger Max", 1000, 999, 999},
+        {"past a smaller Max", 500, 999, 500},
+    };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         bar->SetMax(c.max);
         bar->SetPosition(c.position);
-        EXPECT_EQ(bar->Position(), c.shown) << c.max << " " << c.position;
+        EXPECT_EQ(bar->Position(), c.shown);
         EXPECT_EQ(static_cast<QProgressBar *>(bar->Widget())->value(), c.shown);
     }
     bar->SetMax(200);
