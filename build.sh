@@ -6,21 +6,29 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(
+# What building and running the program needs: the compiler and build tools,
+# Qt's development files (whose OpenGL part wants libgl-dev), the font that
+# stands in for the layouts' Arial, and Qt's X11 platform plugin.
+PROGRAM_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev libgl-dev
+    fonts-liberation2 qt6-qpa-plugins
+)
+# What only the tests, the fuzz targets, the memory check, the package check
+# and the benchmarks need.
+TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2
     clang libclang-rt-14-dev valgrind
-    xvfb xauth xclip x11-utils xdotool dbus qt6-qpa-plugins openbox
+    xvfb xauth xclip x11-utils xdotool dbus openbox
     at-spi2-core python3-pyatspi
     libxcb1-dev libxcb-damage0-dev
     dpkg-dev file desktop-file-utils appstream lintian
 )
 
+# Installs those of the named packages that are missing.
 install_missing() {
     local missing=() package
-    for package in "${PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
@@ -57,7 +65,7 @@ run_tests() {
 
 case ${1:-} in
 run)
-    install_missing
+    install_missing "${PROGRAM_PACKAGES[@]}"
     # Starting the program needs only the program itself.
     BUILD_TARGET=rsa-encrypt-decrypt build build
     if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
@@ -67,13 +75,13 @@ run)
     exec ./build/rsa-encrypt-decrypt
     ;;
 test)
-    install_missing
-    build build
+    install_missing "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build build -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
     run_tests build
     ;;
 sanitize)
-    install_missing
-    build build-sanitize -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
+    install_missing "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build build-sanitize -DSANITIZE=ON -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=OFF
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

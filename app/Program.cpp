@@ -5,7 +5,6 @@
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
 void Start_Program() {
-    Application->Initialize();
     Application->SetTitle("Corvane's RSA Encrypter/Decrypter Program");
     // Ties the windows to the installed desktop entry and its icon.
     Application->SetDesktopFileName("org.corvane.rsa_encrypt_decrypt");

@@ -5,6 +5,8 @@
 // into text.
 #pragma once
 
+#include "StandardUnit.h"
+
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -13,8 +15,8 @@
 
 namespace Key_Set {
 
-// The largest modulus that the modular power takes (StandardUnit::Max_Operand).
-inline constexpr std::uint64_t Max_Modulus = 2147483647;
+// The largest modulus that the modular power takes.
+inline constexpr std::uint64_t Max_Modulus = StandardUnit::Max_Operand;
 
 // Random primes lie in this range: any two of them multiply to a modulus of
 // nine or ten digits that is at most Max_Modulus.

@@ -1,7 +1,7 @@
 // The working of the modular power, step by step, for showing to a learner:
 // which operands are refused, or one row per bit of the exponent with the
 // running square and the running result. Plain C++, like PowerMod beside it,
-// and computed exactly as PowerMod computes, so the two never disagree.
+// and computed by PowerMod's own loop (Power_Loop.h), so the two never disagree.
 #pragma once
 
 #include <cstdint>

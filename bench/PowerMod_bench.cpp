@@ -1,5 +1,6 @@
-// PowerMod against an independent 128-bit computation, on the largest
-// operands and on random 31-bit ones.
+// PowerMod against an independent 128-bit computation and against a frozen
+// copy of its loop as it stood before the working steps shared it, on the
+// largest operands and on random 31-bit ones.
 #include "StandardUnit.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +31,33 @@ std::int64_t Reference(std::int64_t base, std::int64_t exponent, std::int64_t mo
         e >>= 1;
     }
     return static_cast<std::int64_t>(result);
+}
+
+// PowerMod as it was written before its loop became a template with an
+// observer; kept unchanged so that the shared loop is timed against it. Not
+// inlined, so that it is called as PowerMod is, from another unit.
+std::uint64_t Frozen_Magnitude(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+[[gnu::noinline]] std::int64_t Frozen_PowerMod(std::int64_t base, std::int64_t exponent,
+                                               std::int64_t modulus) {
+    if (modulus == 0 || base > StandardUnit::Max_Operand || exponent > StandardUnit::Max_Operand ||
+        modulus > StandardUnit::Max_Operand) {
+        return -1;
+    }
+    std::uint64_t power = Frozen_Magnitude(base);
+    std::uint64_t remaining = Frozen_Magnitude(exponent);
+    const std::uint64_t divisor = Frozen_Magnitude(modulus);
+    std::uint64_t accumulator = 1;
+    while (remaining > 0) {
+        if (remaining & 1U) {
+            accumulator = (accumulator * power) % divisor;
+        }
+        power = (power * power) % divisor;
+        remaining /= 2;
+    }
+    return static_cast<std::int64_t>(accumulator);
 }
 
 struct Triple {
@@ -68,8 +96,10 @@ void Random31Bit(benchmark::State &state) {
 }
 
 BENCHMARK(Largest<StandardUnit::PowerMod>)->Name("PowerMod/largest");
+BENCHMARK(Largest<Frozen_PowerMod>)->Name("FrozenLoop/largest");
 BENCHMARK(Largest<Reference>)->Name("Reference128/largest");
 BENCHMARK(Random31Bit<StandardUnit::PowerMod>)->Name("PowerMod/random31");
+BENCHMARK(Random31Bit<Frozen_PowerMod>)->Name("FrozenLoop/random31");
 BENCHMARK(Random31Bit<Reference>)->Name("Reference128/random31");
 
 } // namespace

@@ -6,7 +6,7 @@
 // and a private exponent that inverts e. The methods run only where their
 // work stays small, so that one input stays fast.
 #include "Break_Key_Text.h"
-#include "Reference.h"
+#include "Require.h"
 #include "Text_Rules.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -19,7 +19,7 @@
 
 namespace {
 
-using Reference::Require;
+using Fuzz::Require;
 using Wide = unsigned __int128;
 
 struct Digits {

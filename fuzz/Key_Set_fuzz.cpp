@@ -3,7 +3,7 @@
 // plain arithmetic, or a key set whose two pairs, read as the main window
 // reads a key pair, bring messages back through the modular power both ways.
 #include "Key_Set_Text.h"
-#include "Reference.h"
+#include "Require.h"
 #include "StandardUnit.h"
 #include "Text_Rules.h"
 
@@ -16,8 +16,8 @@
 
 namespace {
 
+using Fuzz::Require;
 using Key_Set::Key_Set_Error;
-using Reference::Require;
 
 bool Prime_By_Trial_Division(std::uint64_t value) {
     if (value < 2) {

@@ -3,6 +3,7 @@
 // operand lies within 2147483647 of zero. Each input is also folded into that
 // working domain, so every run checks values, not only refusals.
 #include "Reference.h"
+#include "Require.h"
 #include "StandardUnit.h"
 
 #include <cstddef>
@@ -10,6 +11,8 @@
 #include <cstring>
 
 namespace {
+
+using Fuzz::Require;
 
 constexpr std::int64_t Bound = StandardUnit::Max_Operand;
 
@@ -21,7 +24,7 @@ void Check(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {
     const std::int64_t result = StandardUnit::PowerMod(base, exponent, modulus);
     const bool refused = modulus == 0 || base > Bound || exponent > Bound || modulus > Bound;
     if (refused) {
-        Reference::Require(result == -1, "a refused request must give -1");
+        Require(result == -1, "a refused request must give -1");
         return;
     }
     if (!In_Working_Domain(base) || !In_Working_Domain(exponent) || !In_Working_Domain(modulus)) {
@@ -29,11 +32,9 @@ void Check(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {
         // the call returns without undefined behaviour.
         return;
     }
-    const std::uint64_t expected = Reference::Power(
-        Reference::Magnitude(base), Reference::Magnitude(exponent), Reference::Magnitude(modulus));
-    Reference::Require(result >= 0, "no accepted request may give a negative result");
-    Reference::Require(static_cast<std::uint64_t>(result) == expected,
-                       "the modular power differs from the 128-bit reference");
+    Require(result >= 0, "no accepted request may give a negative result");
+    Require(result == Reference::Power_Mod(base, exponent, modulus),
+            "the modular power differs from the 128-bit reference");
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // The Text Messages window's texts on arbitrary input: a text, a code, two
 // key pairs and the coded blocks to decode never crash the rules, a row with
-// a message shows no results, and the coded-blocks filter keeps what its rule
-// keeps. Then a text of characters that the code can write is coded with the
-// public pair of a key set made from primes of the input: the coded blocks
-// must be the 128-bit modular powers of the blocks, worked out here from the
-// codes by plain arithmetic, and the private pair must give the text back.
+// a message shows no results, a row without its own input says nothing, and
+// the coded-blocks filter keeps what its rule keeps. Then a text of
+// characters that the code can write is coded with the public pair of a key
+// set made from primes of the input: the coded blocks must be the 128-bit
+// modular powers of the blocks, worked out here from the codes by plain
+// arithmetic, and the private pair must give the text back.
 #include "Key_Set.h"
 #include "Reference.h"
+#include "Require.h"
 #include "Text_Coding.h"
 #include "Text_Messages_Text.h"
 #include "Text_Rules.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-using Reference::Require;
+using Fuzz::Require;
 using Text_Coding::Code;
 using Text_Messages_Text::Text_Messages_View;
 
@@ -104,6 +106,16 @@ void Check_Any_Input(const std::string &text, Code chosen, const std::string &en
             "coded blocks shown with a message");
     Require(view.Decode_Message.empty() || view.Text_Back.empty(),
             "a text back shown with a message");
+    // A row whose own input is empty or still without its modulus says nothing.
+    if (text.empty() || !Text_Coding::Read_Key_Pair(encode_pair).Has_Modulus) {
+        Require(view.Encode_Message.empty() && view.Coded_Blocks.empty(),
+                "an incomplete encoding row shows a message or coded blocks");
+    }
+    if (Text_Coding::Digit_Runs(coded).empty() ||
+        !Text_Coding::Read_Key_Pair(decode_pair).Has_Modulus) {
+        Require(view.Decode_Message.empty() && view.Text_Back.empty(),
+                "an incomplete decoding row shows a message or a text back");
+    }
     Check_Coded_Blocks(view.Coded_Blocks, Text_Rules::Split_Key_Pair(encode_pair).Modulus);
     Require(Is_Plain_Ascii(view.Text_Back) &&
                 (view.Text_Back.empty() || view.Text_Back.back() != ' '),

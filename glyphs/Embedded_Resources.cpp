@@ -3,7 +3,6 @@
 #include "Stream.h"
 
 #include <cmath>
-#include <cstring>
 
 const std::array<Resource_Record, Defined_Resource_Count> Resource_Table = {{
     {"None", "BMP"},                   // BMP_None
@@ -199,12 +198,9 @@ int Max_Integer(int A, int B) {
 }
 
 std::unique_ptr<TBitmap> Load_Resource_Bitmap(Defined_Resource Resource) {
-    const Resource_Record *record = &Resource_Table.at(Resource);
-    if (std::strcmp(record->Resource_Type, "BMP") != 0) {
-        record = &Resource_Table[BMP_None];
-    }
+    const Resource_Record &record = Resource_Table.at(Resource);
     auto bitmap = std::make_unique<TBitmap>();
-    TResourceStream stream(record->Resource_Name, record->Resource_Type);
+    TResourceStream stream(record.Resource_Name, record.Resource_Type);
     bitmap->LoadFromStream(stream);
     return bitmap;
 }

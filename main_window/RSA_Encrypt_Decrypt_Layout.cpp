@@ -110,6 +110,8 @@ const TMenu_Row<Self> Menu_Items[] = {
     {&Self::ClearAll1, &Self::Options1, "ClearAll1", "&Clear All", 0, &Self::ClearAll1Click},
     {&Self::MakeKeySet1, &Self::Options1, "MakeKeySet1", "&Make Key Set...", scCtrl | 'K',
      &Self::MakeKeySet1Click},
+    {&Self::TextMessages1, &Self::Options1, "TextMessages1", "&Text Messages...", scCtrl | 'T',
+     &Self::TextMessages1Click},
     {&Self::BreakAKey1, &Self::Options1, "BreakAKey1", "&Break a Key...", scCtrl | 'B',
      &Self::BreakAKey1Click},
     {&Self::Help1, nullptr, "Help1", "&Help", 0, nullptr},

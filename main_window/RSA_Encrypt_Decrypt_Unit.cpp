@@ -4,6 +4,7 @@
 #include "Break_Key_Unit.h"
 #include "Key_Set_Unit.h"
 #include "RSA_Encrypt_AboutUnit.h"
+#include "Text_Messages_Unit.h"
 #include "Text_Rules.h"
 #include "Working_Unit.h"
 
@@ -244,6 +245,20 @@ void TForm_Main_Encrypt_Decrypt::MakeKeySet1Click(TObject *Sender) {
     }
     if (Form_Key_Set != nullptr && Form_Key_Set->ShowModal() == mrOk) {
         Use_Key_Pairs({Form_Key_Set->Public_Pair(), Form_Key_Set->Private_Pair()});
+    }
+}
+
+void TForm_Main_Encrypt_Decrypt::TextMessages1Click(TObject *Sender) {
+    (void)Sender;
+    // Built when first chosen and owned by the application, like the key-set
+    // window; it takes the key pairs in use here into its empty key-pair
+    // fields and stays open beside this window.
+    if (Form_Text_Messages == nullptr && Application != nullptr &&
+        Application->MainForm() == this) {
+        Application->CreateForm(Form_Text_Messages);
+    }
+    if (Form_Text_Messages != nullptr) {
+        Form_Text_Messages->Show_With_Key_Pairs(Key_Pairs());
     }
 }
 

@@ -48,6 +48,7 @@ public:
     TMenuItem *About1 = nullptr;
     TMenuItem *ClearAll1 = nullptr;
     TMenuItem *MakeKeySet1 = nullptr;
+    TMenuItem *TextMessages1 = nullptr;
     TMenuItem *BreakAKey1 = nullptr;
 
     void FormCreate(TObject *Sender);
@@ -67,6 +68,7 @@ public:
     void ShowWorking1Click(TObject *Sender);
     void About1Click(TObject *Sender);
     void MakeKeySet1Click(TObject *Sender);
+    void TextMessages1Click(TObject *Sender);
     void BreakAKey1Click(TObject *Sender);
 
     // The coded messages that show, each with what it was computed from.

@@ -1,5 +1,9 @@
 // The application object's window creation and the clean-up of controls whose
-// construction fails.
+// construction fails. Every test makes an application object of its own, as
+// the program does at start, so none sees the windows of another. A form's
+// role for screen readers is tested in Form_test.cpp instead, under the one
+// application of a whole run: Qt forgets the accessibility factories that
+// were installed once its application object goes.
 #include "Application.h"
 #include "BitBtn.h"
 #include "Edit.h"
@@ -14,9 +18,11 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -38,10 +44,37 @@ public:
     bool found_itself = false;
 };
 
-TEST(CreateForm, TheReferenceHoldsTheWindowWhileItIsBuilt) {
-    ASSERT_EQ(Application->MainForm(), nullptr) << "run first";
+// A fresh application object, with no window yet, for each test; it goes,
+// with every window it owns, when the test ends.
+class ApplicationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        application = std::make_unique<TApplication>(argc, argv);
+        application->SetTitle("Corvane's RSA Encrypter/Decrypter Program");
+        Probe_Form::Reference = nullptr;
+        Probe_Form::fail = false;
+    }
+    void TearDown() override {
+        application.reset();
+        Probe_Form::Reference = nullptr;
+        Probe_Form::fail = false;
+    }
+
+    static inline char name[] = "application_test";
+    static inline char *argv[] = {name, nullptr};
+    static inline int argc = 1;
+    std::unique_ptr<TApplication> application;
+};
+
+using CreateForm = ApplicationTest;
+using Controls = ApplicationTest;
+
+TEST_F(CreateForm, TheReferenceHoldsTheWindowWhileItIsBuilt) {
+    ASSERT_EQ(Application->MainForm(), nullptr);
     const int before = Application->ComponentCount();
-    Probe_Form::fail = false;
     Application->CreateForm(Probe_Form::Reference);
     ASSERT_NE(Probe_Form::Reference, nullptr);
     EXPECT_TRUE(Probe_Form::Reference->found_itself);
@@ -56,18 +89,15 @@ TEST(CreateForm, TheReferenceHoldsTheWindowWhileItIsBuilt) {
     EXPECT_EQ(Probe_Form::Reference, nullptr);
     EXPECT_EQ(Application->ComponentCount(), before + 1);
     EXPECT_EQ(Application->MainForm(), first);
-    Probe_Form::fail = false;
 }
 
 // A window created after the main window first shows is built inside the
 // message loop; an error in building it is reported at once in the error box.
-TEST(CreateForm, AFailureAfterTheFirstShowingIsReportedAndTheLoopGoesOn) {
-    if (Application->MainForm() == nullptr) {
-        TForm *main_window = nullptr;
-        Application->CreateForm(main_window);
-    }
-    Application->MainForm()->SetClientSize(200, 100);
-    Probe_Form::Reference = nullptr;
+TEST_F(CreateForm, AFailureAfterTheFirstShowingIsReportedAndTheLoopGoesOn) {
+    TForm *main_window = nullptr;
+    Application->CreateForm(main_window);
+    ASSERT_EQ(Application->MainForm(), main_window);
+    main_window->SetClientSize(200, 100);
     Probe_Form::fail = true;
     Application->CreateFormAfterShow(Probe_Form::Reference);
     std::string reported;
@@ -108,32 +138,6 @@ TEST(CreateForm, AFailureAfterTheFirstShowingIsReportedAndTheLoopGoesOn) {
     EXPECT_EQ(Application->ComponentCount(), before + 1);
 }
 
-// A screen reader meets a main window as a frame and a dialog as a dialog,
-// the latter modal exactly while it is shown modally.
-TEST(Forms, RolesAndTheModalStateForScreenReaders) {
-    TForm main_window(nullptr);
-    TForm dialog(nullptr);
-    dialog.SetBorderStyle(TBorderStyle::bsDialog);
-    QAccessibleInterface *main_view = QAccessible::queryAccessibleInterface(main_window.Widget());
-    QAccessibleInterface *dialog_view = QAccessible::queryAccessibleInterface(dialog.Widget());
-    ASSERT_NE(main_view, nullptr);
-    ASSERT_NE(dialog_view, nullptr);
-    EXPECT_EQ(main_view->role(), QAccessible::Window); // "frame" over AT-SPI
-    EXPECT_EQ(dialog_view->role(), QAccessible::Dialog);
-
-    main_window.Show();
-    EXPECT_FALSE(main_view->state().modal);
-    bool modal_while_shown = false;
-    QTimer::singleShot(0, [&] {
-        modal_while_shown = dialog_view->state().modal;
-        dialog.Close();
-    });
-    dialog.ShowModal();
-    EXPECT_TRUE(modal_while_shown);
-    EXPECT_FALSE(dialog_view->state().modal);
-    EXPECT_FALSE(main_view->state().modal);
-}
-
 // Each kind of control, failing in its constructor after its widget exists.
 template <class Control> class Failing : public Control {
 public:
@@ -146,7 +150,7 @@ template <class Control> void Create_Failing(TForm *Owner) {
     TComponent::Create<Failing<Control>>(Owner);
 }
 
-TEST(Controls, AControlThatFailsToConstructTakesItsWidgetWithIt) {
+TEST_F(Controls, AControlThatFailsToConstructTakesItsWidgetWithIt) {
     const std::pair<const char *, std::function<void(TForm *)>> kinds[] = {
         {"edit", Create_Failing<TEdit>},     {"label", Create_Failing<TLabel>},
         {"memo", Create_Failing<TMemo>},     {"image", Create_Failing<TImage>},
@@ -164,6 +168,29 @@ TEST(Controls, AControlThatFailsToConstructTakesItsWidgetWithIt) {
         EXPECT_THROW(create(&form), Exception) << what;
         EXPECT_EQ(children(), 1) << "a failed " << what << " left its widget on the form";
         EXPECT_EQ(form.ComponentCount(), 1) << what;
+    }
+}
+
+using Roles = ApplicationTest;
+
+// Every application object made in a process gives its forms their roles:
+// this test's is at least the second when the tests run together.
+TEST_F(Roles, FormsOfEveryApplicationObjectTellTheirRoles) {
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            application.reset();
+            application = std::make_unique<TApplication>(argc, argv);
+        }
+        TForm main_window(nullptr);
+        TForm dialog(nullptr);
+        dialog.SetBorderStyle(TBorderStyle::bsDialog);
+        QAccessibleInterface *main_view =
+            QAccessible::queryAccessibleInterface(main_window.Widget());
+        QAccessibleInterface *dialog_view = QAccessible::queryAccessibleInterface(dialog.Widget());
+        ASSERT_NE(main_view, nullptr);
+        ASSERT_NE(dialog_view, nullptr);
+        EXPECT_EQ(main_view->role(), QAccessible::Window) << "round " << round;
+        EXPECT_EQ(dialog_view->role(), QAccessible::Dialog) << "round " << round;
     }
 }
 

@@ -214,17 +214,16 @@ public:
     std::set<std::string> before_run, run_threads;
 };
 
-TEST_F(BreakKeyWindowTest, TheItemFollowsMakeKeySetWithItsAccessLetterAndCtrlB) {
+TEST_F(BreakKeyWindowTest, TheItemFollowsTextMessagesWithItsAccessLetterAndCtrlB) {
     EXPECT_EQ(main->BreakAKey1->Name(), "BreakAKey1");
     EXPECT_EQ(main->BreakAKey1->Caption(), "&Break a Key...");
     EXPECT_EQ(main->BreakAKey1->ShortCut(), scCtrl | 'B');
     EXPECT_EQ(main->BreakAKey1->Action()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
     const QList<QAction *> options = main->Options1->Action()->menu()->actions();
-    const qsizetype make = options.indexOf(main->MakeKeySet1->Action());
-    const qsizetype item = options.indexOf(main->BreakAKey1->Action());
-    ASSERT_GE(make, 0);
-    EXPECT_GT(item, make);
-    EXPECT_EQ(item, options.size() - 1) << "the last item of the Options menu";
+    const qsizetype text_messages = options.indexOf(main->TextMessages1->Action());
+    ASSERT_GE(text_messages, 0);
+    EXPECT_EQ(options.indexOf(main->BreakAKey1->Action()), text_messages + 1);
+    EXPECT_EQ(options.indexOf(main->MakeKeySet1->Action()), text_messages - 1);
 }
 
 TEST_F(BreakKeyWindowTest, CtrlBAndTheMenuOpenItModallyCentredStartingFromTheFirstKeyPair) {

@@ -67,6 +67,7 @@ TEST(Embedded_Resources, TableNamesEveryResourceOnce) {
         {BMP_Save_Disk, "SaveDisk"},
     };
     for (const auto &[member, name] : names) {
+        SCOPED_TRACE(name);
         EXPECT_STREQ(Resource_Table[member].Resource_Name, name);
     }
     std::set<std::string> distinct;
@@ -92,23 +93,25 @@ TEST(Embedded_Resources, LookupIgnoresLetterCaseAndReportsMissingNames) {
 
 TEST(Embedded_Resources, ZoomRoundsHalvesToEvenAndNeverGoesBelowTwo) {
     struct {
+        const char *Name;
         Defined_Resource member;
         int zoom, width, height;
     } const cases[] = {
-        {BMP_Shazam, 200, 72, 36},
-        {BMP_Edit_Paste, 100, 40, 20},
-        {BMP_Font_Underln, 150, 54, 28},
-        {BMP_Arrow_D_Short, 125, 40, 8},
-        {BMP_None, 125, 2, 2},
-        {BMP_None, 150, 3, 3},
-        {BMP_None, 50, 2, 2},
-        {BMP_Shazam, 0, 2, 2},
-        {BMP_WideMulti, -100, 2, 2},
-        {BMP_Edit_Copy, -2147483647 - 1, 2, 2},
-        {BMP_Shazam, 250, 90, 45},
-        {BMP_Check, 1, 2, 2},
+        {"doubled", BMP_Shazam, 200, 72, 36},
+        {"unzoomed", BMP_Edit_Paste, 100, 40, 20},
+        {"28.5 rounds to even", BMP_Font_Underln, 150, 54, 28},
+        {"7.5 rounds to even", BMP_Arrow_D_Short, 125, 40, 8},
+        {"2.5 rounds to even, 2", BMP_None, 125, 2, 2},
+        {"exactly 3", BMP_None, 150, 3, 3},
+        {"1 is raised to 2", BMP_None, 50, 2, 2},
+        {"zoom 0", BMP_Shazam, 0, 2, 2},
+        {"negative zoom", BMP_WideMulti, -100, 2, 2},
+        {"the most negative zoom", BMP_Edit_Copy, -2147483647 - 1, 2, 2},
+        {"two and a half times", BMP_Shazam, 250, 90, 45},
+        {"one percent", BMP_Check, 1, 2, 2},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         const auto bitmap = Zoom_Resource_Bitmap(c.member, c.zoom);
         EXPECT_EQ(bitmap->Width(), c.width) << int{c.member} << " at " << c.zoom;
         EXPECT_EQ(bitmap->Height(), c.height) << int{c.member} << " at " << c.zoom;

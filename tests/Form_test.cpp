@@ -1,16 +1,20 @@
 // What a form offers beyond the fixed windows: a sizeable border that the
-// user can drag, with OnResize telling the form its new client size; a showing
-// that leaves the keyboard where it is; OnHide on every way of closing; and a
-// fixed-pitch font that stays fixed-pitch when its face is missing.
+// user can drag, with OnResize telling the form its new client size, down to
+// a smallest size; a showing that restores a minimised form; a showing that
+// leaves the keyboard where it is; OnHide on every way of closing; a
+// fixed-pitch font that stays fixed-pitch when its face is missing; and the
+// roles and states a screen reader is told.
 #include "BitBtn.h"
 #include "Edit.h"
 #include "Form.h"
 #include "Memo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,6 +50,37 @@ TEST(Form, SizeableFormTakesTheUsersSizeAndReportsItsClientSize) {
     fixed.Widget()->resize(420, 260);
     QApplication::processEvents();
     EXPECT_EQ(fixed.ClientWidth(), 300);
+}
+
+TEST(Form, ASizeableFormKeepsItsMinimumClientSize) {
+    TForm form(nullptr);
+    form.SetBorderStyle(TBorderStyle::bsSizeable);
+    form.SetClientSize(300, 200);
+    form.SetMinClientSize(250, 150);
+    form.Show();
+    QApplication::processEvents();
+    form.Widget()->resize(100, 80);
+    QApplication::processEvents();
+    EXPECT_EQ(form.ClientWidth(), 250);
+    EXPECT_EQ(form.ClientHeight(), 150);
+    form.Widget()->resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(form.ClientWidth(), 400) << "the minimum stopped a larger size";
+}
+
+TEST(Form, AShowingRestoresAMinimisedFormAndGivesItTheKeyboard) {
+    TForm form(nullptr);
+    form.SetBorderStyle(TBorderStyle::bsSizeable);
+    form.SetClientSize(300, 200);
+    form.Show();
+    form.Widget()->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.Widget()->isMinimized());
+    form.Show();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.Widget()->isMinimized());
+    EXPECT_TRUE(form.Widget()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), form.Widget());
 }
 
 class ShowNoActivateTest : public testing::Test {
@@ -129,6 +164,49 @@ TEST(Form, OnHideRunsOnEveryWayOfClosing) {
         EXPECT_FALSE(form.Widget()->isVisible());
         EXPECT_EQ(hidden, ++expected);
     }
+}
+
+// A screen reader meets a main window as a frame and a dialog as a dialog,
+// the latter modal exactly while it is shown modally.
+TEST(Form, RolesAndTheModalStateForScreenReaders) {
+    TForm main_window(nullptr);
+    TForm dialog(nullptr);
+    dialog.SetBorderStyle(TBorderStyle::bsDialog);
+    QAccessibleInterface *main_view = QAccessible::queryAccessibleInterface(main_window.Widget());
+    QAccessibleInterface *dialog_view = QAccessible::queryAccessibleInterface(dialog.Widget());
+    ASSERT_NE(main_view, nullptr);
+    ASSERT_NE(dialog_view, nullptr);
+    EXPECT_EQ(main_view->role(), QAccessible::Window); // "frame" over AT-SPI
+    EXPECT_EQ(dialog_view->role(), QAccessible::Dialog);
+
+    main_window.Show();
+    EXPECT_FALSE(main_view->state().modal);
+    bool modal_while_shown = false;
+    QTimer::singleShot(0, [&] {
+        modal_while_shown = dialog_view->state().modal;
+        dialog.Close();
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(modal_while_shown);
+    EXPECT_FALSE(dialog_view->state().modal);
+    EXPECT_FALSE(main_view->state().modal);
+}
+
+TEST(Font, DraftQualityStaysWithAnyPitchAndLeavesItsFace) {
+    TForm form(nullptr);
+    TMemo *memo = TComponent::Create<TMemo>(&form);
+    const auto strategy = [memo] { return memo->Widget()->font().styleStrategy(); };
+    memo->Font()->SetQuality(TFontQuality::fqDraft);
+    EXPECT_EQ(memo->Font()->Quality(), TFontQuality::fqDraft);
+    EXPECT_EQ(strategy(), QFont::PreferNoShaping);
+    memo->Font()->SetPitch(TFontPitch::fpFixed);
+    EXPECT_EQ(strategy(), QFont::PreferNoShaping) << "the pitch took the quality back";
+    EXPECT_EQ(memo->Widget()->font().styleHint(), QFont::Monospace);
+    memo->Font()->SetName("Liberation Mono");
+    EXPECT_EQ(strategy(), QFont::PreferNoShaping);
+    memo->Font()->SetQuality(TFontQuality::fqDefault);
+    EXPECT_EQ(strategy(), QFont::PreferDefault);
+    EXPECT_EQ(memo->Widget()->font().styleHint(), QFont::Monospace) << "the quality took the pitch";
 }
 
 TEST(Font, FixedPitchFallsBackToAFixedPitchFace) {

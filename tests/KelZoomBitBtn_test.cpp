@@ -40,23 +40,42 @@ TEST_F(KelZoomBitBtnTest, NewButtonShowsTheEmptyGlyphWithOneImage) {
 }
 
 TEST_F(KelZoomBitBtnTest, WritersHoldTheirLowerLimits) {
-    const std::pair<int, int> zooms[] = {{50, 100}, {99, 100}, {100, 100}, {250, 250}, {-7, 100}};
-    for (const auto &[written, stored] : zooms) {
-        button->WriteZoom(written);
-        EXPECT_EQ(button->Zoom(), stored) << written;
+    struct Write {
+        const char *Name;
+        int written, stored;
+    };
+    const Write zooms[] = {{"zoom half", 50, 100},
+                           {"zoom just below the limit", 99, 100},
+                           {"zoom at the limit", 100, 100},
+                           {"zoom above the limit", 250, 250},
+                           {"zoom negative", -7, 100}};
+    for (const Write &w : zooms) {
+        SCOPED_TRACE(w.Name);
+        button->WriteZoom(w.written);
+        EXPECT_EQ(button->Zoom(), w.stored) << w.written;
     }
-    const std::pair<int, int> sizes[] = {{4, 5}, {0, 5}, {-3, 5}, {5, 5}, {12, 12}};
-    for (const auto &[written, stored] : sizes) {
-        button->WriteBaseFontSize(written);
-        EXPECT_EQ(button->BaseFontSize(), stored) << written;
+    const Write sizes[] = {{"font size just below the limit", 4, 5},
+                           {"font size 0", 0, 5},
+                           {"font size negative", -3, 5},
+                           {"font size at the limit", 5, 5},
+                           {"font size above the limit", 12, 12}};
+    for (const Write &w : sizes) {
+        SCOPED_TRACE(w.Name);
+        button->WriteBaseFontSize(w.written);
+        EXPECT_EQ(button->BaseFontSize(), w.stored) << w.written;
     }
 }
 
 TEST_F(KelZoomBitBtnTest, FontSizeIsBaseTimesZoomTruncated) {
     const struct {
+        const char *Name;
         int base, zoom, points;
-    } cases[] = {{12, 100, 12}, {10, 200, 20}, {9, 150, 13}, {7, 110, 7}};
+    } cases[] = {{"unzoomed", 12, 100, 12},
+                 {"doubled", 10, 200, 20},
+                 {"13.5 truncated", 9, 150, 13},
+                 {"7.7 truncated", 7, 110, 7}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         button->WriteBaseFontSize(c.base);
         button->WriteZoom(c.zoom);
         EXPECT_EQ(button->Font()->Size(), c.points) << c.base << " at " << c.zoom;
@@ -66,15 +85,17 @@ TEST_F(KelZoomBitBtnTest, FontSizeIsBaseTimesZoomTruncated) {
 
 TEST_F(KelZoomBitBtnTest, ResourceLoadsTheZoomedGlyphPair) {
     const struct {
+        const char *Name;
         Defined_Resource resource;
         int zoom, width, height;
     } cases[] = {
-        {BMP_Edit_Paste, 100, 40, 20},
-        {BMP_Shazam, 200, 72, 36},
-        {BMP_WideMulti, 100, 64, 16},
-        {BMP_Shazam, 250, 90, 45},
+        {"Edit_Paste unzoomed", BMP_Edit_Paste, 100, 40, 20},
+        {"Shazam doubled", BMP_Shazam, 200, 72, 36},
+        {"WideMulti, four times as wide as high", BMP_WideMulti, 100, 64, 16},
+        {"Shazam at 250 percent", BMP_Shazam, 250, 90, 45},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         button->WriteZoom(c.zoom);
         button->WriteResource(c.resource);
         EXPECT_EQ(button->Glyph()->Width(), c.width);

@@ -33,6 +33,7 @@ TEST(KeySetTextTest, InputsKeepTheFirstTenDigitsAndTheCaretStaysBetweenTheSameCh
         {"only spaces", "   ", 2, 0, "", 0, 0},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         const Filtered_Input result = Filter_Input(c.text, c.start, c.length);
         EXPECT_EQ(result.Text, c.expected) << c.what;
         EXPECT_EQ(result.Sel_Start, c.expected_start) << c.what;
@@ -42,14 +43,16 @@ TEST(KeySetTextTest, InputsKeepTheFirstTenDigitsAndTheCaretStaysBetweenTheSameCh
 
 TEST(KeySetTextTest, InputsReadAsNumbersAndPairsAreWrittenAsTheKeyPairFieldsHoldThem) {
     const struct {
+        const char *Name;
         const char *text;
         std::optional<std::uint64_t> value;
-    } cases[] = {{"", std::nullopt},
-                 {"abc", std::nullopt},
-                 {"007", 7},
-                 {"9999999999", 9999999999},
-                 {"99999999999999999999999", 9999999999}};
+    } cases[] = {{"empty", "", std::nullopt},
+                 {"no digit", "abc", std::nullopt},
+                 {"leading zeros", "007", 7},
+                 {"ten digits", "9999999999", 9999999999},
+                 {"only the first ten digits count", "99999999999999999999999", 9999999999}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(Read_Input(c.text), c.value) << c.text;
     }
     EXPECT_EQ(Pair_Text(7, 486982313), "7, 486982313");
@@ -58,27 +61,30 @@ TEST(KeySetTextTest, InputsReadAsNumbersAndPairsAreWrittenAsTheKeyPairFieldsHold
 
 TEST(KeySetTextTest, BadInputShowsItsMessageAndNoResults) {
     const struct {
+        const char *Name;
         const char *p, *q, *e;
         std::string message;
         std::string hint;
     } cases[] = {
-        {"", "4", "4", "", ""},
-        {"15", "", "", "p is not a prime.", ""},
-        {"1", "", "", "p is not a prime.", ""},
-        {"0", "9", "", "p is not a prime.", ""},
-        {"7", "", "", "", ""},
-        {"7", "1", "", "q is not a prime.", ""},
-        {"7", "7", "", "p and q must be different primes.", ""},
-        {"9999999967", "9999999943", "",
+        {"p empty: nothing to say", "", "4", "4", "", ""},
+        {"p composite", "15", "", "", "p is not a prime.", ""},
+        {"p 1", "1", "", "", "p is not a prime.", ""},
+        {"p 0", "0", "9", "", "p is not a prime.", ""},
+        {"q empty: nothing to say", "7", "", "", "", ""},
+        {"q 1", "7", "1", "", "q is not a prime.", ""},
+        {"p equal to q", "7", "7", "", "p and q must be different primes.", ""},
+        {"n above the bound", "9999999967", "9999999943", "",
          "n = p \xC3\x97 q must not be above 2147483647, the largest modulus Encode / Decode "
          "takes.",
          ""},
-        {"2", "3", "", "e must be at least 3 and below phi(n).", ""},
-        {"11", "13", "2", "e must be at least 3 and below phi(n).", "7"},
-        {"11", "13", "120", "e must be at least 3 and below phi(n).", "7"},
-        {"11", "13", "9", "e shares a factor with phi(n); choose another e.", "7"},
+        {"phi 2: no valid e", "2", "3", "", "e must be at least 3 and below phi(n).", ""},
+        {"e below 3", "11", "13", "2", "e must be at least 3 and below phi(n).", "7"},
+        {"e phi itself", "11", "13", "120", "e must be at least 3 and below phi(n).", "7"},
+        {"e shares a factor with phi", "11", "13", "9",
+         "e shares a factor with phi(n); choose another e.", "7"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         const Key_Set_View view = Describe(c.p, c.q, c.e);
         const std::string what = std::string(c.p) + " " + c.q + " " + c.e;
         EXPECT_EQ(view.Error, c.message) << what;

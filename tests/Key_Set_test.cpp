@@ -41,61 +41,78 @@ TEST(KeySetTest, PrimalityAgreesWithASieveUpToTenMillion) {
 
 TEST(KeySetTest, PrimalityOnCarmichaelNumbersStrongPseudoprimesAndLargeValues) {
     const struct {
+        const char *Name;
         std::uint64_t value;
         bool prime;
     } cases[] = {
         // Carmichael numbers, of three to ten digits.
-        {561, false},
-        {1105, false},
-        {1729, false},
-        {41041, false},
-        {825265, false},
-        {1299963601, false},
-        {2301745249, false},
-        {9624742921, false},
+        {"Carmichael 561", 561, false},
+        {"Carmichael 1105", 1105, false},
+        {"Carmichael 1729", 1729, false},
+        {"Carmichael 41041", 41041, false},
+        {"Carmichael 825265", 825265, false},
+        {"Carmichael 1299963601", 1299963601, false},
+        {"Carmichael 2301745249", 2301745249, false},
+        {"Carmichael 9624742921", 9624742921, false},
         // The smallest strong pseudoprimes to the bases 2; 2, 3; 2, 3, 5;
         // 2, 3, 5, 7 (ten digits); 2 to 11; 2 to 13; 2 to 17; 2 to 23.
-        {2047, false},
-        {1373653, false},
-        {25326001, false},
-        {3215031751, false},
-        {2152302898747, false},
-        {3474749660383, false},
-        {341550071728321, false},
-        {3825123056546413051ULL, false},
+        {"strong pseudoprime to base 2", 2047, false},
+        {"strong pseudoprime to bases 2, 3", 1373653, false},
+        {"strong pseudoprime to bases 2, 3, 5", 25326001, false},
+        {"strong pseudoprime to bases 2, 3, 5, 7", 3215031751, false},
+        {"strong pseudoprime to bases 2 to 11", 2152302898747, false},
+        {"strong pseudoprime to bases 2 to 13", 3474749660383, false},
+        {"strong pseudoprime to bases 2 to 17", 341550071728321, false},
+        {"strong pseudoprime to bases 2 to 23", 3825123056546413051ULL, false},
         // Ten-digit primes and composites.
-        {1000000007, true},
-        {1000000009, true},
-        {2147483647, true},
-        {2147483649, false},
-        {4294967291, true},
-        {4294967297, false}, // 641 x 6700417
-        {9998000099, false}, // 99991 x 99989
-        {9999999943, true},
-        {9999999967, true},
-        {9999999999, false},
+        {"prime 10^9 + 7", 1000000007, true},
+        {"prime 10^9 + 9", 1000000009, true},
+        {"prime 2^31 - 1", 2147483647, true},
+        {"2^31 + 1 = 3 x 715827883", 2147483649, false},
+        {"the largest prime below 2^32", 4294967291, true},
+        {"2^32 + 1 = 641 x 6700417", 4294967297, false},
+        {"99991 x 99989", 9998000099, false},
+        {"ten-digit prime 9999999943", 9999999943, true},
+        {"ten-digit prime 9999999967", 9999999967, true},
+        {"9999999999", 9999999999, false},
         // The ends of the 64-bit range.
-        {18446744073709551557ULL, true},
-        {18446744073709551615ULL, false},
+        {"the largest 64-bit prime", 18446744073709551557ULL, true},
+        {"2^64 - 1", 18446744073709551615ULL, false},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(Is_Prime(c.value), c.prime) << c.value;
     }
 }
 
 TEST(KeySetTest, GcdAndTheSmallestExponent) {
     const struct {
+        const char *Name;
         std::uint64_t a, b, gcd;
-    } gcds[] = {{0, 0, 0}, {0, 9, 9}, {9, 0, 9}, {12, 18, 6}, {17, 5, 1}, {486935748, 7, 1}};
+    } gcds[] = {
+        {"both 0", 0, 0, 0},   {"first 0", 0, 9, 9},
+        {"second 0", 9, 0, 9}, {"a common factor", 12, 18, 6},
+        {"coprime", 17, 5, 1}, {"the first sample's phi and e", 486935748, 7, 1},
+    };
     for (const auto &c : gcds) {
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(Gcd(c.a, c.b), c.gcd) << c.a << ", " << c.b;
     }
     const struct {
+        const char *Name;
         std::uint64_t phi;
         std::optional<std::uint64_t> e;
-    } exponents[] = {{2, nullopt}, {3, nullopt}, {4, 3},        {6, 5},
-                     {30, 7},      {210, 11},    {486935748, 5}};
+    } exponents[] = {
+        {"phi 2: none below it", 2, nullopt},
+        {"phi 3: none below it", 3, nullopt},
+        {"phi 4", 4, 3},
+        {"phi 6: 3 shares a factor", 6, 5},
+        {"phi 30: 3 and 5 share a factor", 30, 7},
+        {"phi 210: 3, 5 and 7 share a factor", 210, 11},
+        {"the first sample's phi", 486935748, 5},
+    };
     for (const auto &c : exponents) {
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(Smallest_Exponent(c.phi), c.e) << "phi " << c.phi;
     }
 }
@@ -116,26 +133,29 @@ TEST(KeySetTest, ExtendedEuclidListsEveryStepAndEndsInTheInverse) {
     EXPECT_EQ(working.Inverse, 278248999U);
 
     const struct {
+        const char *Name;
         std::uint64_t value, modulus;
         std::optional<std::uint64_t> inverse;
-    } cases[] = {{1, 2, 1},
-                 {3, 7, 5},
-                 {6, 9, nullopt},
-                 {0, 9, nullopt},
-                 {9, 9, nullopt},
-                 {10, 9, nullopt},
-                 {5, 377567872, 151027149},
-                 {3, 1ULL << 62, 3074457345618258603ULL},
-                 {3, (1ULL << 62) + 1, 1537228672809129302ULL},
-                 // Moduli above 2^63, where a coefficient's magnitude
-                 // would not fit in 64 bits signed unless it stays below
-                 // half the modulus.
-                 {7, 18446744073709551615ULL, 15811494920322472813ULL},
-                 {3, 18446744073709551615ULL, nullopt},
-                 {65537, 9750000015000000000ULL, 1523563027810473473ULL},
-                 {65537, 18446744073709551557ULL, 12403850005954384821ULL},
-                 {18446744073709551556ULL, 18446744073709551557ULL, 18446744073709551556ULL}};
+    } cases[] = {
+        {"1 mod 2", 1, 2, 1},
+        {"3 mod 7", 3, 7, 5},
+        {"a common factor", 6, 9, nullopt},
+        {"value 0, outside the range", 0, 9, nullopt},
+        {"value equal to the modulus", 9, 9, nullopt},
+        {"value above the modulus", 10, 9, nullopt},
+        {"the second sample's d", 5, 377567872, 151027149},
+        {"3 mod 2^62", 3, 1ULL << 62, 3074457345618258603ULL},
+        {"a modulus above 2^62", 3, (1ULL << 62) + 1, 1537228672809129302ULL},
+        // Moduli above 2^63, where a coefficient's magnitude would not fit
+        // in 64 bits signed unless it stays below half the modulus.
+        {"2^64 - 1", 7, 18446744073709551615ULL, 15811494920322472813ULL},
+        {"a common factor with 2^64 - 1", 3, 18446744073709551615ULL, nullopt},
+        {"the 64-bit example's d", 65537, 9750000015000000000ULL, 1523563027810473473ULL},
+        {"the largest 64-bit prime", 65537, 18446744073709551557ULL, 12403850005954384821ULL},
+        {"-1 modulo the largest 64-bit prime", 18446744073709551556ULL, 18446744073709551557ULL,
+         18446744073709551556ULL}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(Modular_Inverse(c.value, c.modulus).Inverse, c.inverse)
             << c.value << " mod " << c.modulus;
     }
@@ -173,10 +193,12 @@ TEST(KeySetTest, EveryEuclidRowHoldsUpToTheTopOfThe64BitRange) {
 
 TEST(KeySetTest, TheAboutWindowsSampleKeySetsComeOutOfTheirPrimes) {
     const struct {
+        const char *Name;
         std::uint64_t p, q, e, n, phi, d;
-    } samples[] = {{15859, 30707, 7, 486982313, 486935748, 278248999},
-                   {14657, 25763, 5, 377608291, 377567872, 151027149}};
+    } samples[] = {{"first sample", 15859, 30707, 7, 486982313, 486935748, 278248999},
+                   {"second sample", 14657, 25763, 5, 377608291, 377567872, 151027149}};
     for (const auto &s : samples) {
+        SCOPED_TRACE(s.Name);
         const Key_Set_Result result = Make_Key_Set(s.p, s.q, s.e);
         ASSERT_EQ(result.Error, Key_Set_Error::None) << s.p;
         const Key_Set_Numbers &set = result.Numbers;
@@ -201,37 +223,39 @@ TEST(KeySetTest, TheAboutWindowsSampleKeySetsComeOutOfTheirPrimes) {
 TEST(KeySetTest, BadInputGivesTheFirstErrorInTheCheckedOrder) {
     using E = Key_Set_Error;
     const struct {
+        const char *Name;
         std::optional<std::uint64_t> p, q, e;
         Key_Set_Error error;
     } cases[] = {
-        {nullopt, nullopt, nullopt, E::Incomplete},
-        {nullopt, 4, 4, E::Incomplete}, // with p empty nothing is checked
-        {0, nullopt, nullopt, E::P_Not_Prime},
-        {1, 7, nullopt, E::P_Not_Prime},
-        {4, 6, 2, E::P_Not_Prime},
-        {3215031751, 7, nullopt, E::P_Not_Prime},
-        {7, nullopt, 4, E::Incomplete}, // with q empty only p is checked
-        {7, 0, nullopt, E::Q_Not_Prime},
-        {7, 1, nullopt, E::Q_Not_Prime},
-        {7, 9, nullopt, E::Q_Not_Prime},
-        {7, 7, nullopt, E::Same_Primes},
-        {9999999967, 9999999967, 3, E::Same_Primes},
-        {46337, 46349, nullopt, E::Modulus_Too_Large},     // 2147673613
-        {9999999967, 9999999943, 2, E::Modulus_Too_Large}, // past 64 bits
-        {2147483647, 2, 3, E::Modulus_Too_Large},
-        {2, 3, nullopt, E::Exponent_Out_Of_Range}, // phi 2: no valid e
-        {2, 3, 3, E::Exponent_Out_Of_Range},
-        {11, 13, 0, E::Exponent_Out_Of_Range},
-        {11, 13, 2, E::Exponent_Out_Of_Range},
-        {11, 13, 120, E::Exponent_Out_Of_Range}, // phi itself
-        {11, 13, 9999999999, E::Exponent_Out_Of_Range},
-        {11, 13, 9, E::Exponent_Shares_Factor},
-        {11, 13, 119, E::None},
-        {11, 13, 7, E::None},
-        {2, 5, nullopt, E::None},         // phi 4, e 3
-        {46337, 46327, nullopt, E::None}, // the largest random primes
+        {"all empty", nullopt, nullopt, nullopt, E::Incomplete},
+        {"with p empty nothing is checked", nullopt, 4, 4, E::Incomplete},
+        {"p 0", 0, nullopt, nullopt, E::P_Not_Prime},
+        {"p 1", 1, 7, nullopt, E::P_Not_Prime},
+        {"p first of three bad inputs", 4, 6, 2, E::P_Not_Prime},
+        {"p a strong pseudoprime", 3215031751, 7, nullopt, E::P_Not_Prime},
+        {"with q empty only p is checked", 7, nullopt, 4, E::Incomplete},
+        {"q 0", 7, 0, nullopt, E::Q_Not_Prime},
+        {"q 1", 7, 1, nullopt, E::Q_Not_Prime},
+        {"q 9", 7, 9, nullopt, E::Q_Not_Prime},
+        {"p equal to q", 7, 7, nullopt, E::Same_Primes},
+        {"ten-digit p equal to q", 9999999967, 9999999967, 3, E::Same_Primes},
+        {"n 2147673613", 46337, 46349, nullopt, E::Modulus_Too_Large},
+        {"n past 64 bits", 9999999967, 9999999943, 2, E::Modulus_Too_Large},
+        {"n twice the bound", 2147483647, 2, 3, E::Modulus_Too_Large},
+        {"phi 2: no valid e", 2, 3, nullopt, E::Exponent_Out_Of_Range},
+        {"phi 2 with e 3", 2, 3, 3, E::Exponent_Out_Of_Range},
+        {"e 0", 11, 13, 0, E::Exponent_Out_Of_Range},
+        {"e 2", 11, 13, 2, E::Exponent_Out_Of_Range},
+        {"e phi itself", 11, 13, 120, E::Exponent_Out_Of_Range},
+        {"e ten digits", 11, 13, 9999999999, E::Exponent_Out_Of_Range},
+        {"e shares 3 with phi", 11, 13, 9, E::Exponent_Shares_Factor},
+        {"e phi - 1", 11, 13, 119, E::None},
+        {"e 7", 11, 13, 7, E::None},
+        {"phi 4 takes e 3", 2, 5, nullopt, E::None},
+        {"the largest random primes", 46337, 46327, nullopt, E::None},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         const Key_Set_Result result = Make_Key_Set(c.p, c.q, c.e);
         EXPECT_EQ(result.Error, c.error)
             << c.p.value_or(0) << " " << c.q.value_or(0) << " " << c.e.value_or(0);

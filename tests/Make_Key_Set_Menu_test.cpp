@@ -67,7 +67,6 @@ TEST_F(MakeKeySetMenuTest, TheItemFollowsClearAllWithItsAccessLetterAndCtrlK) {
     EXPECT_EQ(window->MakeKeySet1->ShortCut(), scCtrl | 'K');
     EXPECT_EQ(window->MakeKeySet1->Action()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     const QList<QAction *> options = window->Options1->Action()->menu()->actions();
-    // Items of other windows follow it.
     ASSERT_GE(options.size(), 2);
     EXPECT_EQ(options[0], window->ClearAll1->Action());
     EXPECT_EQ(options[1], window->MakeKeySet1->Action());

@@ -10,6 +10,7 @@
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
 #include "Main_Window_Views.h"
+#include "Reference.h"
 #include "Working_Unit.h"
 
 #include <QApplication>
@@ -69,47 +70,9 @@ std::string Key_Pair_Filter(const std::string &raw) {
     return kept;
 }
 
-// The digits of text as a decimal number, wrapping modulo 2^64, read as signed.
-std::int64_t Number(const std::string &text) {
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (Is_Digit(c)) {
-            value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        }
-    }
-    return static_cast<std::int64_t>(value);
-}
-
-std::uint64_t Magnitude(std::int64_t value) {
-    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-}
-
 // The coded message: "" without a positive exponent and modulus, "-1" for an
 // operand above 2147483647, else the modular power computed in 128 bits.
-std::string Transform(const std::string &message, const std::string &key_pair) {
-    const std::size_t comma = key_pair.find(',');
-    const std::int64_t base = Number(message);
-    const std::int64_t exponent = Number(key_pair.substr(0, comma));
-    const std::int64_t modulus = comma == std::string::npos ? 0 : Number(key_pair.substr(comma));
-    if (exponent <= 0 || modulus <= 0) {
-        return "";
-    }
-    constexpr std::int64_t bound = 2147483647;
-    if (base > bound || exponent > bound || modulus > bound) {
-        return "-1";
-    }
-    using Wide = unsigned __int128;
-    const Wide divisor = static_cast<Wide>(modulus);
-    Wide result = 1 % divisor;
-    Wide power = Magnitude(base) % divisor;
-    for (std::int64_t e = exponent; e > 0; e /= 2) {
-        if (e % 2 == 1) {
-            result = result * power % divisor;
-        }
-        power = power * power % divisor;
-    }
-    return std::to_string(static_cast<unsigned long long>(result));
-}
+using Reference::Transform;
 
 bool Is_Message_Form(const std::string &text) {
     return text.size() <= 12 && std::all_of(text.begin(), text.end(), Is_Digit);
@@ -146,11 +109,9 @@ bool Is_Coded_Form(const std::string &text) {
 // reads them from the texts it was computed from.
 std::string Heading(const std::string &title, const std::string &message,
                     const std::string &key_pair, const std::string &coded) {
-    const std::size_t comma = key_pair.find(',');
-    const std::int64_t modulus = comma == std::string::npos ? 0 : Number(key_pair.substr(comma));
-    return title + " coded message: " + std::to_string(Number(message)) + "^" +
-           std::to_string(Number(key_pair.substr(0, comma))) + " mod " + std::to_string(modulus) +
-           " = " + coded;
+    const Reference::Key_Pair key = Reference::Split(key_pair);
+    return title + " coded message: " + std::to_string(Reference::Number(message)) + "^" +
+           std::to_string(key.Exponent) + " mod " + std::to_string(key.Modulus) + " = " + coded;
 }
 
 } // namespace Oracle

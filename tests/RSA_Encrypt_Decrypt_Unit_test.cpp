@@ -4,6 +4,7 @@
 
 #include "Main_Window_Views.h"
 
+#include "Reference.h"
 #include "StandardUnit.h"
 
 #include <QApplication>
@@ -23,29 +24,10 @@
 namespace {
 
 // The transform as the window must compute it, written independently of the
-// window's own text rules: digits read with 64-bit wrapping, the key split at
-// the first comma, and nothing unless both key numbers are positive.
+// window's own text rules and arithmetic: digits read with 64-bit wrapping, the
+// key split at the first comma, nothing unless both key numbers are positive.
 std::string Expected_Transform(const std::string &message, const std::string &key) {
-    std::uint64_t base = 0, exponent = 0, modulus = 0;
-    bool comma = false;
-    for (char c : message) {
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            base = base * 10 + static_cast<unsigned>(c - '0');
-        }
-    }
-    for (char c : key) {
-        if (c == ',') {
-            comma = true;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            std::uint64_t &target = comma ? modulus : exponent;
-            target = target * 10 + static_cast<unsigned>(c - '0');
-        }
-    }
-    const auto e = static_cast<std::int64_t>(exponent), n = static_cast<std::int64_t>(modulus);
-    if (e <= 0 || n <= 0) {
-        return "";
-    }
-    return std::to_string(StandardUnit::PowerMod(static_cast<std::int64_t>(base), e, n));
+    return Reference::Transform(message, key);
 }
 
 // Digits with at most one comma and at most one space, directly after it.

@@ -1,6 +1,7 @@
 #include "StandardUnit.h"
 
 #include "Power_Steps.h"
+#include "Reference.h"
 
 #include <gtest/gtest.h>
 
@@ -15,36 +16,37 @@ using StandardUnit::PowerMod;
 namespace {
 
 struct Case {
+    const char *Name;
     std::int64_t base, exponent, modulus, result;
 };
 
 const Case Cases[] = {
-    {5, 0, 7, 1},
-    {5, 0, 1, 1},
-    {0, 0, 7, 1},
-    {5, 1, 1, 0},
-    {123, 5, 1, 0},
-    {0, 1, 7, 0},
-    {0, 10, 7, 0},
-    {10, 1, 7, 3},
-    {10, 2, 7, 2},
-    {14, 3, 7, 0},
-    {3, 5, 2, 1},
-    {2, 10, 1000, 24},
-    {4, 13, 497, 445},
-    {2147483647, 2, 2147483647, 0},
-    {2147483647, 2147483647, 2147483647, 0},
-    {2147483646, 2147483647, 2147483647, 2147483646},
-    {2147483648, 1, 7, -1},
-    {123456789012, 3, 1000, -1},
-    {999999999999, 3, 1000, -1},
-    {2, 2147483648, 7, -1},
-    {2, 3, 2147483648, -1},
-    {2, 3, 0, -1},
-    {2147483648, 3, 0, -1},
-    {-2, 3, 5, 3},
-    {2, -3, 5, 3},
-    {2, 3, -5, 3},
+    {"exponent 0", 5, 0, 7, 1},
+    {"exponent 0 keeps 1 unreduced for modulus 1", 5, 0, 1, 1},
+    {"0 to the power 0", 0, 0, 7, 1},
+    {"modulus 1", 5, 1, 1, 0},
+    {"modulus 1, several bits", 123, 5, 1, 0},
+    {"base 0", 0, 1, 7, 0},
+    {"base 0, several bits", 0, 10, 7, 0},
+    {"base above the modulus, exponent 1", 10, 1, 7, 3},
+    {"base above the modulus, squared", 10, 2, 7, 2},
+    {"base a multiple of the modulus", 14, 3, 7, 0},
+    {"modulus 2", 3, 5, 2, 1},
+    {"2^10 mod 1000", 2, 10, 1000, 24},
+    {"4^13 mod 497", 4, 13, 497, 445},
+    {"largest base and modulus, equal", 2147483647, 2, 2147483647, 0},
+    {"every operand the largest", 2147483647, 2147483647, 2147483647, 0},
+    {"(n - 1)^odd mod n", 2147483646, 2147483647, 2147483647, 2147483646},
+    {"base just above the bound", 2147483648, 1, 7, -1},
+    {"twelve-digit base", 123456789012, 3, 1000, -1},
+    {"largest twelve-digit base", 999999999999, 3, 1000, -1},
+    {"exponent just above the bound", 2, 2147483648, 7, -1},
+    {"modulus just above the bound", 2, 3, 2147483648, -1},
+    {"modulus 0", 2, 3, 0, -1},
+    {"modulus 0 and base above the bound", 2147483648, 3, 0, -1},
+    {"negative base counts by its magnitude", -2, 3, 5, 3},
+    {"negative exponent counts by its magnitude", 2, -3, 5, 3},
+    {"negative modulus counts by its magnitude", 2, 3, -5, 3},
 };
 
 // What Power_Steps must say of a triple besides its result: the refusals,
@@ -68,8 +70,7 @@ void Expect_Steps_Agree(std::int64_t base, std::int64_t exponent, std::int64_t m
         ASSERT_TRUE(working.Steps.empty());
         return;
     }
-    auto bits =
-        static_cast<std::uint64_t>(exponent < 0 ? -static_cast<__int128>(exponent) : exponent);
+    std::uint64_t bits = Reference::Magnitude(exponent);
     std::size_t row = 0;
     for (; bits > 0; bits /= 2, ++row) {
         ASSERT_LT(row, working.Steps.size());
@@ -84,6 +85,7 @@ void Expect_Steps_Agree(std::int64_t base, std::int64_t exponent, std::int64_t m
 
 TEST(PowerMod, TableOfCases) {
     for (const Case &c : Cases) {
+        SCOPED_TRACE(c.Name);
         EXPECT_EQ(PowerMod(c.base, c.exponent, c.modulus), c.result)
             << c.base << " ^ " << c.exponent << " mod " << c.modulus;
         Expect_Steps_Agree(c.base, c.exponent, c.modulus, c.result);
@@ -99,19 +101,25 @@ TEST(PowerSteps, RowsWorkedOutByHand) {
         std::int64_t square, result;
     };
     const struct {
+        const char *Name;
         std::int64_t base, exponent, modulus;
         std::vector<Row> rows;
     } cases[] = {
         // 17 is 10001 in binary.
-        {65, 17, 3233, {{1, 65, 65}, {0, 992, 65}, {0, 1232, 65}, {0, 1547, 65}, {1, 789, 2790}}},
+        {"65^17 mod 3233",
+         65,
+         17,
+         3233,
+         {{1, 65, 65}, {0, 992, 65}, {0, 1232, 65}, {0, 1547, 65}, {1, 789, 2790}}},
         // 13 is 1101: 4, 4 * 256 = 1024 = 30, 30 * 429 = 12870 = 445 (mod 497).
-        {4, 13, 497, {{1, 4, 4}, {0, 16, 4}, {1, 256, 30}, {1, 429, 445}}},
+        {"4^13 mod 497", 4, 13, 497, {{1, 4, 4}, {0, 16, 4}, {1, 256, 30}, {1, 429, 445}}},
         // A base above the modulus is first reduced by its squaring.
-        {10, 2, 7, {{0, 10, 1}, {1, 2, 2}}},
-        {5, 1, 1, {{1, 5, 0}}},
-        {5, 0, 1, {}},
+        {"base above the modulus", 10, 2, 7, {{0, 10, 1}, {1, 2, 2}}},
+        {"modulus 1", 5, 1, 1, {{1, 5, 0}}},
+        {"exponent 0: no rows", 5, 0, 1, {}},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         const StandardUnit::Power_Working working = Power_Steps(c.base, c.exponent, c.modulus);
         ASSERT_EQ(working.Steps.size(), c.rows.size()) << c.base << "^" << c.exponent;
         for (std::size_t k = 0; k < c.rows.size(); ++k) {
@@ -130,22 +138,25 @@ TEST(PowerSteps, RowsWorkedOutByHand) {
 
 TEST(PowerSteps, NamesEveryRefusedOperand) {
     const struct {
+        const char *Name;
         std::int64_t base, exponent, modulus;
         bool modulus_zero;
         std::vector<Power_Operand> above;
     } cases[] = {
-        {2147483648, 1, 7, false, {Power_Operand::Base}},
-        {2, 2147483648, 7, false, {Power_Operand::Exponent}},
-        {2, 3, 2147483648, false, {Power_Operand::Modulus}},
-        {999999999999,
+        {"base above the bound", 2147483648, 1, 7, false, {Power_Operand::Base}},
+        {"exponent above the bound", 2, 2147483648, 7, false, {Power_Operand::Exponent}},
+        {"modulus above the bound", 2, 3, 2147483648, false, {Power_Operand::Modulus}},
+        {"all three above the bound",
+         999999999999,
          2147483648,
          2147483648,
          false,
          {Power_Operand::Base, Power_Operand::Exponent, Power_Operand::Modulus}},
-        {2, 3, 0, true, {}},
-        {2147483648, 3, 0, true, {Power_Operand::Base}},
+        {"modulus 0", 2, 3, 0, true, {}},
+        {"modulus 0 and base above the bound", 2147483648, 3, 0, true, {Power_Operand::Base}},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         const StandardUnit::Power_Working working = Power_Steps(c.base, c.exponent, c.modulus);
         EXPECT_EQ(working.Modulus_Zero, c.modulus_zero) << c.base << " " << c.exponent;
         EXPECT_EQ(working.Above_Bound, c.above) << c.base << " " << c.exponent;
@@ -153,28 +164,6 @@ TEST(PowerSteps, NamesEveryRefusedOperand) {
         EXPECT_TRUE(working.Steps.empty());
         EXPECT_EQ(working.Result, -1);
     }
-}
-
-// An independent computation: left-to-right binary powering in 128 bits.
-std::int64_t Reference(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {
-    if (modulus == 0 || base > StandardUnit::Max_Operand || exponent > StandardUnit::Max_Operand ||
-        modulus > StandardUnit::Max_Operand) {
-        return -1;
-    }
-    const unsigned __int128 b = base < 0 ? -static_cast<__int128>(base) : base;
-    const unsigned __int128 m = modulus < 0 ? -static_cast<__int128>(modulus) : modulus;
-    const std::uint64_t e = exponent < 0 ? -static_cast<__int128>(exponent) : exponent;
-    if (e == 0) {
-        return 1;
-    }
-    unsigned __int128 result = 1;
-    for (int bit = 63; bit >= 0; --bit) {
-        result = result * result % m;
-        if ((e >> bit) & 1U) {
-            result = result * (b % m) % m;
-        }
-    }
-    return static_cast<std::int64_t>(result);
 }
 
 // Draws values of every bit length, so small operands are as common as large.
@@ -195,7 +184,8 @@ TEST(PowerMod, AgreesWithIndependentReferenceOnAMillionTriples) {
         if (modulus == 0) {
             modulus = 1;
         }
-        const std::int64_t expected = Reference(base, exponent, modulus);
+        // An independent computation: left-to-right binary powering in 128 bits.
+        const std::int64_t expected = Reference::Power_Mod(base, exponent, modulus);
         const std::int64_t actual = PowerMod(base, exponent, modulus);
         // The steps shown to the user end where PowerMod does.
         Expect_Steps_Agree(base, exponent, modulus, actual);

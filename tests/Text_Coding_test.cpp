@@ -123,7 +123,7 @@ TEST(TextCodingTest, ABlockHoldsTheMostCharactersWhoseLargestBlockIsBelowTheModu
         {"n = 0", Letters, "3, 0", "", "n must be above 26 to code a letter."},
     };
     for (const auto &c : cases) {
-        const Text_Messages_View view = Describe("", c.code, c.pair, "", "");
+        const Text_Messages_View view = Describe("A", c.code, c.pair, "", "");
         EXPECT_EQ(view.Block_Size, c.block_size) << c.what;
         EXPECT_EQ(view.Encode_Message, c.message) << c.what;
     }
@@ -209,8 +209,8 @@ TEST(TextCodingTest, BadInputShowsTheFirstMessageInOrderAndNoResultsForItsRow) {
          "", "Character 1, \"\U0001F600\", has no code in Letters.", ""},
         {"a malformed byte shows as the replacement character", "A\xFF", Letters, "17, 3233", "",
          "", "Character 2, \"\uFFFD\", has no code in Letters.", ""},
-        {"a bad character before the key pair is typed", "HI!", Letters, "", "", "",
-         "Character 3, \"!\", has no code in Letters; choose Character codes.", ""},
+        {"a digit has a character code", "HI3", Letters, "17, 3233", "", "",
+         "Character 3, \"3\", has no code in Letters; choose Character codes.", ""},
         {"leading zeros make no number large", "HELLO", Letters, "00000000000017, 00000000003233",
          "", "", "", ""},
         {"a large number in the key pair to decode", "", Letters, "", "937", "2753, 99999999999",
@@ -230,8 +230,6 @@ TEST(TextCodingTest, BadInputShowsTheFirstMessageInOrderAndNoResultsForItsRow) {
          "", "Coded block 1, 2147483648, is above 2147483647, the largest operand."},
         {"a coded block that wraps to 1", "", Letters, "", "18446744073709551617", "2753, 3233", "",
          "Coded block 1, 18446744073709551617, is above 2147483647, the largest operand."},
-        {"a large coded block before the key pair is typed", "", Letters, "", "9999999999", "", "",
-         "Coded block 1, 9999999999, is above 2147483647, the largest operand."},
     };
     for (const auto &c : cases) {
         const Text_Messages_View view =
@@ -280,6 +278,14 @@ TEST(TextCodingTest, AnEmptyFieldShowsNoResultsAndNoMessage) {
         {"an empty key pair to decode", "", "", "937", "", false},
         {"a key pair to decode without its modulus", "", "", "937", "2753,", false},
         {"exponent 0 to decode", "", "", "937", "0, 3233", false},
+        {"a bad character before the key pair is typed", "HI!", "", "", "", false},
+        {"a bad character before the modulus is typed", "HI!", "17, ", "", "", false},
+        {"a large key pair to encode and no text", "", "17, 99999999999", "", "", false},
+        {"a small modulus and no text", "", "17, 26", "", "", false},
+        {"a large coded block before the key pair is typed", "", "", "9999999999", "", false},
+        {"a large coded block before its modulus is typed", "", "", "9999999999", "2753, ", false},
+        {"a large key pair to decode and no coded blocks", "", "", "", "2753, 99999999999", false},
+        {"a small modulus to decode and no coded blocks", "", "", "", "1, 26", false},
     };
     for (const auto &c : cases) {
         const Text_Messages_View view =
@@ -376,6 +382,31 @@ TEST(TextCodingTest, RepeatedBlocksAndBlocksCodedAsThemselvesAreRemarkedOn) {
     };
     for (const auto &c : cases) {
         EXPECT_EQ(Remarks(Describe(c.text, c.code, c.pair, "", "")), c.remarks) << c.what;
+    }
+}
+
+TEST(TextCodingTest, TheNumbersToDecodeFollowTheCodedBlocksWhenTheyChange) {
+    const struct {
+        const char *what;
+        std::string text, shown, typed;
+        std::string decoded, back; // the numbers decoded, and their text
+    } cases[] = {
+        {"new coded blocks", "HELLO", "", "1924 937", "937 1924 717", "HELLO"},
+        {"other coded blocks", "HELLO", "937", "1924 937", "937 1924 717", "HELLO"},
+        {"the same coded blocks", "HELLO", "937 1924 717", "1924 937", "1924 937", "LLHE"},
+        {"coded blocks gone", "", "937 1924 717", "1924 937", "", ""},
+        {"still no coded blocks", "", "", "1924 937", "1924 937", "LLHE"},
+    };
+    for (const auto &c : cases) {
+        const Text_Messages_View view = Text_Messages_Text::Describe_Following(
+            c.text, Letters, "17, 3233", c.shown, c.typed, "2753, 3233");
+        EXPECT_EQ(view.Text_Back, c.back) << c.what;
+        const Text_Messages_View held =
+            Describe(c.text, Letters, "17, 3233", c.decoded, "2753, 3233");
+        EXPECT_EQ(view.Coded_Blocks, held.Coded_Blocks) << c.what;
+        EXPECT_EQ(view.Text_Back, held.Text_Back) << c.what;
+        EXPECT_EQ(view.Decode_Message, held.Decode_Message) << c.what;
+        EXPECT_EQ(view.Blocks, held.Blocks) << c.what;
     }
 }
 

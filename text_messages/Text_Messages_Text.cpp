@@ -4,6 +4,7 @@
 #include "Text_Rules.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace Text_Messages_Text {
@@ -90,24 +91,35 @@ std::string Read_Codes(std::string_view Text, Code Chosen, std::vector<unsigned>
     return "";
 }
 
+// A row of the blocks table: every table here has five columns.
+using Table_Row = std::array<std::string, 5>;
+
 // Rows right-aligned in columns as wide as their widest cell, the first row
-// being the headings.
-std::vector<std::string> Table(const std::vector<std::vector<std::string>> &Rows) {
-    std::vector<std::size_t> widths(Rows.front().size(), 0);
-    for (const std::vector<std::string> &row : Rows) {
+// being the headings, added to Lines. A table is written at every keystroke:
+// each line is built in place.
+void Add_Table(const std::vector<Table_Row> &Rows, std::vector<std::string> &Lines) {
+    std::array<std::size_t, 5> widths{};
+    for (const Table_Row &row : Rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             widths[i] = std::max(widths[i], Text_Rules::Character_Count(row[i]));
         }
     }
-    std::vector<std::string> lines;
-    for (const std::vector<std::string> &row : Rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            line += (i == 0 ? "" : "  ") + Text_Rules::Right_Aligned(row[i], widths[i]);
-        }
-        lines.push_back(std::move(line));
+    std::size_t line_width = 2 * (widths.size() - 1);
+    for (const std::size_t width : widths) {
+        line_width += width;
     }
-    return lines;
+    for (const Table_Row &row : Rows) {
+        std::string line;
+        line.reserve(line_width);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) {
+                line += "  ";
+            }
+            line.append(widths[i] - Text_Rules::Character_Count(row[i]), ' ');
+            line += row[i];
+        }
+        Lines.push_back(std::move(line));
+    }
 }
 
 struct Encoded {
@@ -125,9 +137,10 @@ void Add_Encoding_Lines(const Encoded &Coding, const Text_Coding::Key_Pair &Pair
                         std::size_t Size, std::vector<std::string> &Lines) {
     Lines.push_back("Encoding with the key pair " + Pair_Text(Pair) + ", " +
                     Characters_Text(Size, Chosen) + " a block:");
-    std::vector<std::vector<std::string>> rows = {
+    std::vector<Table_Row> rows = {
         {"Block", "Characters", "Digits", "m",
          "m^" + Number_Text(Pair.Exponent) + " mod " + Number_Text(Pair.Modulus)}};
+    rows.reserve(Coding.Blocks.size() + 1);
     for (std::size_t i = 0; i < Coding.Blocks.size(); ++i) {
         const Text_Coding::Block &block = Coding.Blocks[i];
         std::string characters;
@@ -137,8 +150,7 @@ void Add_Encoding_Lines(const Encoded &Coding, const Text_Coding::Key_Pair &Pair
         rows.push_back({Number_Text(i + 1), Quoted(characters), block.Digits,
                         Number_Text(block.Number), Number_Text(Coding.Coded[i])});
     }
-    const std::vector<std::string> table = Table(rows);
-    Lines.insert(Lines.end(), table.begin(), table.end());
+    Add_Table(rows, Lines);
 }
 
 void Add_Decoding_Lines(const Decoded &Decoding, const Text_Coding::Key_Pair &Pair, Code Chosen,
@@ -146,16 +158,16 @@ void Add_Decoding_Lines(const Decoded &Decoding, const Text_Coding::Key_Pair &Pa
     Lines.push_back("Decoding with the key pair " + Pair_Text(Pair) + ", " +
                     Characters_Text(Size, Chosen) + " a block of " +
                     Number_Text(Size * Text_Coding::Code_Digits(Chosen)) + " digits:");
-    std::vector<std::vector<std::string>> rows = {
+    std::vector<Table_Row> rows = {
         {"Block", "c", "c^" + Number_Text(Pair.Exponent) + " mod " + Number_Text(Pair.Modulus),
          "Digits", "Characters"}};
+    rows.reserve(Decoding.Blocks.size() + 1);
     for (std::size_t i = 0; i < Decoding.Blocks.size(); ++i) {
         rows.push_back({Number_Text(i + 1), Number_Text(Decoding.Numbers[i]),
                         Number_Text(Decoding.Values[i]), Decoding.Blocks[i].Digits,
                         Quoted(Decoding.Blocks[i].Characters)});
     }
-    const std::vector<std::string> table = Table(rows);
-    Lines.insert(Lines.end(), table.begin(), table.end());
+    Add_Table(rows, Lines);
 }
 
 // Repeated blocks and blocks coded as themselves, in the order of the blocks.
@@ -243,8 +255,13 @@ std::string Block_Size_Line(Code Chosen, std::size_t Size, std::uint64_t Modulus
            Number_Text(Text_Coding::Largest_Block(Chosen, Size + 1)) + ".";
 }
 
-Text_Messages_View Describe(std::string_view Text, Code Chosen, std::string_view Encode_Pair,
-                            std::string_view Coded_Blocks, std::string_view Decode_Pair) {
+namespace {
+
+// The view, with the coded blocks decoded in place of Coded_Blocks where
+// they differ from *Shown_Coded_Blocks.
+Text_Messages_View Describe_View(std::string_view Text, Code Chosen, std::string_view Encode_Pair,
+                                 const std::string_view *Shown_Coded_Blocks,
+                                 std::string_view Coded_Blocks, std::string_view Decode_Pair) {
     Text_Messages_View view;
 
     const Text_Coding::Key_Pair encode_pair = Text_Coding::Read_Key_Pair(Encode_Pair);
@@ -253,13 +270,18 @@ Text_Messages_View Describe(std::string_view Text, Code Chosen, std::string_view
         view.Block_Size =
             Block_Size_Line(Chosen, encode.Size, static_cast<std::uint64_t>(encode_pair.Modulus));
     }
+    // A row says nothing until its own inputs are there: a text and a key
+    // pair with its modulus, as while they are still being typed.
+    const bool encode_typed = !Text.empty() && encode_pair.Has_Modulus;
     std::vector<unsigned> codes;
-    view.Encode_Message = encode.Message;
-    if (view.Encode_Message.empty()) {
+    if (encode_typed) {
+        view.Encode_Message = encode.Message;
+    }
+    if (encode_typed && view.Encode_Message.empty()) {
         view.Encode_Message = Read_Codes(Text, Chosen, codes);
     }
     Encoded coding;
-    if (view.Encode_Message.empty() && encode.Usable && !codes.empty()) {
+    if (encode_typed && view.Encode_Message.empty() && encode.Usable && !codes.empty()) {
         coding.Blocks = Text_Coding::Cut_Blocks(codes, Chosen, encode.Size);
         for (const Text_Coding::Block &block : coding.Blocks) {
             // Each block's number is below the modulus, so the power is never refused.
@@ -270,18 +292,24 @@ Text_Messages_View Describe(std::string_view Text, Code Chosen, std::string_view
         view.Coded_Blocks = Joined(coding.Coded);
     }
 
+    if (Shown_Coded_Blocks != nullptr && view.Coded_Blocks != *Shown_Coded_Blocks) {
+        Coded_Blocks = view.Coded_Blocks;
+    }
     const Text_Coding::Key_Pair decode_pair = Text_Coding::Read_Key_Pair(Decode_Pair);
     const Key_Check decode = Check_Key_Pair(decode_pair, Chosen, "decode");
     const std::vector<std::string_view> runs = Text_Coding::Digit_Runs(Coded_Blocks);
-    view.Decode_Message = decode.Message;
-    for (std::size_t i = 0; i < runs.size() && view.Decode_Message.empty(); ++i) {
+    const bool decode_typed = !runs.empty() && decode_pair.Has_Modulus;
+    if (decode_typed) {
+        view.Decode_Message = decode.Message;
+    }
+    for (std::size_t i = 0; decode_typed && i < runs.size() && view.Decode_Message.empty(); ++i) {
         if (Text_Coding::Above_Max_Operand(runs[i])) {
             view.Decode_Message = "Coded block " + Number_Text(i + 1) + ", " +
                                   std::string(runs[i]) + ", is above " + Largest_Operand_Text();
         }
     }
     Decoded decoding;
-    if (view.Decode_Message.empty() && decode.Usable && !runs.empty()) {
+    if (decode_typed && view.Decode_Message.empty() && decode.Usable) {
         for (const std::string_view run : runs) {
             const std::int64_t number = Text_Rules::Read_Number(run);
             const std::int64_t value =
@@ -312,6 +340,20 @@ Text_Messages_View Describe(std::string_view Text, Code Chosen, std::string_view
         view.Blocks.insert(view.Blocks.end(), remarks.begin(), remarks.end());
     }
     return view;
+}
+
+} // namespace
+
+Text_Messages_View Describe(std::string_view Text, Code Chosen, std::string_view Encode_Pair,
+                            std::string_view Coded_Blocks, std::string_view Decode_Pair) {
+    return Describe_View(Text, Chosen, Encode_Pair, nullptr, Coded_Blocks, Decode_Pair);
+}
+
+Text_Messages_View Describe_Following(std::string_view Text, Code Chosen,
+                                      std::string_view Encode_Pair,
+                                      std::string_view Shown_Coded_Blocks,
+                                      std::string_view Coded_Blocks, std::string_view Decode_Pair) {
+    return Describe_View(Text, Chosen, Encode_Pair, &Shown_Coded_Blocks, Coded_Blocks, Decode_Pair);
 }
 
 } // namespace Text_Messages_Text

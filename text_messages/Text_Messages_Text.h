@@ -52,9 +52,22 @@ struct Text_Messages_View {
 };
 
 // The view for the window's five inputs, as their fields hold them. A row
-// with a message shows no results; an empty field has no message of its own.
+// with a message shows no results. A row whose own input is empty or
+// incomplete (no text, no coded blocks, a key pair without its modulus yet)
+// shows neither results nor a message; the block size shows whenever the key
+// pair to encode gives one.
 Text_Messages_View Describe(std::string_view Text, Text_Coding::Code Chosen,
                             std::string_view Encode_Pair, std::string_view Coded_Blocks,
                             std::string_view Decode_Pair);
+
+// The view after an input changed, in a window whose coded blocks to decode
+// follow its coded blocks: where the coded blocks come out other than
+// Shown_Coded_Blocks, the window writes them over Coded_Blocks, and they are
+// decoded in its place; else Coded_Blocks is. The same view as Describe
+// gives for the inputs as the window then holds them, in one pass.
+Text_Messages_View Describe_Following(std::string_view Text, Text_Coding::Code Chosen,
+                                      std::string_view Encode_Pair,
+                                      std::string_view Shown_Coded_Blocks,
+                                      std::string_view Coded_Blocks, std::string_view Decode_Pair);
 
 } // namespace Text_Messages_Text

@@ -20,7 +20,6 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    void Initialize() {}
     const std::string &Title() const { return title_; }
     void SetTitle(const std::string &Value);
     // The desktop entry that the windows belong to, by its file name.

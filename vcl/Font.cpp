@@ -63,10 +63,22 @@ void TFont::SetBold(bool Value) {
 
 void TFont::SetPitch(TFontPitch Value) {
     pitch_ = Value;
-    const bool fixed = Value == TFontPitch::fpFixed;
-    font_->setFixedPitch(fixed);
-    font_->setStyleHint(fixed ? QFont::Monospace : QFont::AnyStyle);
+    font_->setFixedPitch(Value == TFontPitch::fpFixed);
+    ApplyStyle();
     Changed();
+}
+
+void TFont::SetQuality(TFontQuality Value) {
+    quality_ = Value;
+    ApplyStyle();
+    Changed();
+}
+
+void TFont::ApplyStyle() {
+    // Qt keeps the style hint and the strategy together: each write sets both.
+    font_->setStyleHint(pitch_ == TFontPitch::fpFixed ? QFont::Monospace : QFont::AnyStyle,
+                        quality_ == TFontQuality::fqDraft ? QFont::PreferNoShaping
+                                                          : QFont::PreferDefault);
 }
 
 void TFont::Changed() {

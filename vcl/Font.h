@@ -1,6 +1,6 @@
-// A control's font: face name, height in pixels or size in points, bold, and
+// A control's font: face name, height in pixels or size in points, bold,
 // pitch: a fixed-pitch font falls back to another fixed-pitch face when the
-// named one is missing.
+// named one is missing, and quality.
 // Every change is applied to the control at once.
 #pragma once
 
@@ -11,6 +11,10 @@
 class QFont;
 
 enum class TFontPitch { fpDefault, fpVariable, fpFixed };
+// Draft quality sets the characters of scripts that need no shaping one
+// after another, without the face's kerning and ligatures: long texts
+// rewritten at every keystroke lay out in about half the time.
+enum class TFontQuality { fqDefault, fqDraft };
 
 class TFont {
 public:
@@ -31,6 +35,8 @@ public:
     void SetBold(bool Value);
     TFontPitch Pitch() const { return pitch_; }
     void SetPitch(TFontPitch Value);
+    TFontQuality Quality() const { return quality_; }
+    void SetQuality(TFontQuality Value);
 
     const QFont &Font() const { return *font_; }
     // Called after every change; the owning control applies the font here.
@@ -40,5 +46,8 @@ private:
     void Changed();
 
     std::unique_ptr<QFont> font_;
+    void ApplyStyle();
+
     TFontPitch pitch_ = TFontPitch::fpDefault;
+    TFontQuality quality_ = TFontQuality::fqDefault;
 };

@@ -184,11 +184,10 @@ void Announce_Modal_Change(QWidget *window) {
 } // namespace
 
 TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(Form_Accessible_Factory);
-        return true;
-    }();
-    (void)factory_installed;
+    // Qt forgets installed factories with its application object, and adds
+    // one only once: installing it for every form keeps the roles of forms
+    // made under a later application object too.
+    QAccessible::installFactory(Form_Accessible_Factory);
     // A form is always a top-level window, whatever owns it.
     auto *window = new FormWidget(this);
     AttachWidget(window);
@@ -251,6 +250,11 @@ void TForm::SetClientSize(int AWidth, int AHeight) {
     Window()->resize(AWidth, AHeight + (bar != nullptr ? bar->sizeHint().height() : 0));
     client_->resize(AWidth, AHeight);
 }
+void TForm::SetMinClientSize(int AWidth, int AHeight) {
+    // The window's layout makes the window's own minimum follow.
+    client_->setMinimumSize(AWidth, AHeight);
+}
+
 int TForm::ClientWidth() const {
     return client_->width();
 }
@@ -290,6 +294,10 @@ void TForm::Show() {
     }
     if (position_ == TPosition::poMainFormCenter) {
         CentreOverMainForm();
+    }
+    if (Window()->isMinimized()) {
+        // show() and raise() leave a minimised window minimised.
+        Window()->setWindowState(Window()->windowState() & ~Qt::WindowMinimized);
     }
     Window()->show();
     Window()->raise();

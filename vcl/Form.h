@@ -41,6 +41,8 @@ public:
     void SetPosition(TPosition Value) { position_ = Value; }
     // Fixed forms keep this size; a sizeable form starts with it.
     void SetClientSize(int AWidth, int AHeight);
+    // A sizeable form's client area never gets smaller than this.
+    void SetMinClientSize(int AWidth, int AHeight);
     int ClientWidth() const;
     int ClientHeight() const;
     // The title-bar icon, from an icon resource of the executable.
@@ -52,6 +54,8 @@ public:
     bool CloseOnEscape() const { return closeOnEscape_; }
     void SetCloseOnEscape(bool Value) { closeOnEscape_ = Value; }
 
+    // Shows the form, restored when it was minimised, brings it to the front
+    // and gives it the keyboard.
     void Show();
     // Shows the form, restored when it was minimised, and brings it to the
     // front, but the window that has the keyboard keeps it.

@@ -5,6 +5,7 @@ void Apply_Font(TFont *Font, const TFont_Row &Row) {
     Font->SetHeight(Row.Height);
     Font->SetBold(Row.Bold);
     Font->SetPitch(Row.Pitch);
+    Font->SetQuality(Row.Quality);
 }
 
 void Apply_Form_Layout(TForm *Form, const TForm_Layout &Layout) {

@@ -15,13 +15,14 @@
 #include <type_traits>
 #include <variant>
 
-// A font as a layout states it: face, character height in pixels, weight and
-// pitch.
+// A font as a layout states it: face, character height in pixels, weight,
+// pitch and quality.
 struct TFont_Row {
     const char *Name;
     int Height;
     bool Bold = true;
     TFontPitch Pitch = TFontPitch::fpDefault;
+    TFontQuality Quality = TFontQuality::fqDefault;
 };
 
 void Apply_Font(TFont *Font, const TFont_Row &Row);

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -66,7 +68,74 @@ void TMemo::SetLines(const std::vector<std::string> &Value) {
     for (const std::string &line : Value) {
         lines.push_back(QString::fromStdString(line));
     }
-    Box(Widget())->setPlainText(lines.join(QLatin1Char('\n')));
+    QPlainTextEdit *box = Box(Widget());
+    QTextDocument *document = box->document();
+    if (lines.isEmpty() || document->isEmpty()) {
+        box->setPlainText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    // Qt lays out every line of a text written whole, which a table of a
+    // hundred lines feels at each keystroke; most of its lines stay the same.
+    const int old_count = document->blockCount();
+    const int new_count = static_cast<int>(lines.size());
+    int first = 0;
+    for (QTextBlock block = document->firstBlock();
+         first < old_count && first < new_count && block.text() == lines[first];
+         block = block.next()) {
+        ++first;
+    }
+    int old_end = old_count, new_end = new_count;
+    for (QTextBlock block = document->lastBlock();
+         old_end > first && new_end > first && block.text() == lines[new_end - 1];
+         block = block.previous()) {
+        --old_end;
+        --new_end;
+    }
+    if (old_end == first && new_end == first) {
+        return;
+    }
+    // A program's write is nothing the user could undo.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    const auto block_end = [](const QTextBlock &Block) {
+        return Block.position() + Block.length() - 1;
+    };
+    // The lines between the common start and end, paired one by one.
+    const int paired = std::min(old_end, new_end) - first;
+    QTextBlock block = document->findBlockByNumber(first);
+    for (int i = first; i < first + paired; ++i) {
+        if (block.text() != lines[i]) {
+            cursor.setPosition(block.position());
+            cursor.setPosition(block_end(block), QTextCursor::KeepAnchor);
+            cursor.insertText(lines[i]);
+            block = cursor.block();
+        }
+        block = block.next();
+    }
+    const int rest = first + paired;
+    if (old_end > rest) {
+        // The old lines left over go, with the line breaks before them (or
+        // after them, at the start of the text).
+        const QTextBlock from = document->findBlockByNumber(rest);
+        const QTextBlock to = document->findBlockByNumber(old_end - 1);
+        cursor.setPosition(rest > 0 ? from.position() - 1 : 0);
+        cursor.setPosition(rest > 0 ? block_end(to) : to.next().position(),
+                           QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    } else if (new_end > rest) {
+        const QString added = lines.mid(rest, new_end - rest).join(QLatin1Char('\n'));
+        if (rest > 0) {
+            cursor.setPosition(block_end(document->findBlockByNumber(rest - 1)));
+            cursor.insertText(QLatin1Char('\n') + added);
+        } else {
+            cursor.setPosition(0);
+            cursor.insertText(added + QLatin1Char('\n'));
+        }
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
 }
 
 bool TMemo::ReadOnly() const {

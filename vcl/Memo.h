@@ -18,6 +18,8 @@ public:
 
     // The lines, without line ends.
     std::vector<std::string> Lines() const;
+    // Rewrites only the lines that differ from those shown, so the view keeps
+    // its place where the lines before it stay.
     void SetLines(const std::vector<std::string> &Value);
 
     bool ReadOnly() const;

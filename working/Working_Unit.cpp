@@ -77,8 +77,7 @@ TForm_Working::~TForm_Working() {
 }
 
 void TForm_Working::Coded_Rows_Change(const Text_Rules::Coded_Rows &Rows) {
-    // Writing the memo resets its scrolling and selection: only a change is
-    // written.
+    // The same rows are not worked out again: only a change is written.
     if (shown_ == Rows) {
         return;
     }

@@ -2,7 +2,7 @@
 # Starts the real program on a virtual X server with a private accessibility
 # bus and reads its windows back as a screen reader does: the main window is a
 # frame, the About and key-set windows dialogs that are modal while they are
-# shown, the Working window a frame.
+# shown, the Working and Text Messages windows frames.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -78,6 +78,14 @@ line=$(window_line "Working" +showing)
 [[ $line == "frame|Working|"* && ,${line##*|}, != *,modal,* ]] ||
     fail "the Working window reads as '$line'"
 echo "ok: the Working window is a frame, not modal"
+
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+t
+wait_window "Text Messages" >/dev/null
+line=$(window_line "Text Messages" +showing)
+[[ $line == "frame|Text Messages|"* && ,${line##*|}, != *,modal,* ]] ||
+    fail "the Text Messages window reads as '$line'"
+echo "ok: the Text Messages window is a frame, not modal"
 
 xdotool windowfocus --sync "$window"
 xdotool key alt+F4
