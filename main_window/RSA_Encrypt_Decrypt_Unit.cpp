@@ -1,6 +1,7 @@
 #include "RSA_Encrypt_Decrypt_Unit.h"
 
 #include "Application.h"
+#include "Break_Key_Unit.h"
 #include "Key_Set_Unit.h"
 #include "RSA_Encrypt_AboutUnit.h"
 #include "Text_Messages_Unit.h"
@@ -258,5 +259,22 @@ void TForm_Main_Encrypt_Decrypt::TextMessages1Click(TObject *Sender) {
     }
     if (Form_Text_Messages != nullptr) {
         Form_Text_Messages->Show_With_Key_Pairs(Key_Pairs());
+    }
+}
+
+void TForm_Main_Encrypt_Decrypt::BreakAKey1Click(TObject *Sender) {
+    (void)Sender;
+    // Built when first chosen and owned by the application, like the key-set
+    // window; it starts from the first key pair when it has no pair of its
+    // own, and "Use Key Set" hands the broken key set to the key-pair fields.
+    if (Form_Break_Key == nullptr && Application != nullptr && Application->MainForm() == this) {
+        Application->CreateForm(Form_Break_Key);
+    }
+    if (Form_Break_Key == nullptr) {
+        return;
+    }
+    Form_Break_Key->Take_Key_Pairs(Key_Pairs());
+    if (Form_Break_Key->ShowModal() == mrOk) {
+        Use_Key_Pairs({Form_Break_Key->Public_Pair(), Form_Break_Key->Private_Pair()});
     }
 }

@@ -49,6 +49,7 @@ public:
     TMenuItem *ClearAll1 = nullptr;
     TMenuItem *MakeKeySet1 = nullptr;
     TMenuItem *TextMessages1 = nullptr;
+    TMenuItem *BreakAKey1 = nullptr;
 
     void FormCreate(TObject *Sender);
     void Update_All(TObject *Sender);
@@ -68,6 +69,7 @@ public:
     void About1Click(TObject *Sender);
     void MakeKeySet1Click(TObject *Sender);
     void TextMessages1Click(TObject *Sender);
+    void BreakAKey1Click(TObject *Sender);
 
     // The coded messages that show, each with what it was computed from.
     Text_Rules::Coded_Rows Shown_Coded_Rows() const;

@@ -1,19 +1,26 @@
-// Options that a window may ask of the platform layer: closing on Escape,
-// centring over the main window, a placeholder text in an edit field, and
-// the clipboard as text; shown with real key presses.
+// Options that a window may ask of the platform layer: closing on Escape or
+// pressing its cancel button, centring over the main window, a placeholder
+// text in an edit field, the clipboard as text, calls handed back from
+// another thread and a progress bar; shown with real key presses.
+#include "BitBtn.h"
 #include "Clipbrd.h"
+#include "Dispatch.h"
 #include "Edit.h"
 #include "Form.h"
+#include "ProgressBar.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -100,6 +107,82 @@ TEST_F(FormOptionsTest, ClipboardTakesAndGivesUtf8Text) {
     EXPECT_EQ(Clipboard()->AsText(), "\xd9\xa3 2");
     QGuiApplication::clipboard()->clear();
     EXPECT_EQ(Clipboard()->AsText(), "");
+}
+
+TEST_F(FormOptionsTest, EscapePressesAShownEnabledCancelButtonBeforeItClosesTheForm) {
+    form->SetCloseOnEscape(true);
+    auto *cancel = TComponent::Create<TBitBtn>(form.get());
+    cancel->SetBounds(8, 40, 80, 30);
+    int clicks = 0;
+    cancel->OnClick = [&](TObject *) { ++clicks; };
+    TModalResult result = mrNone;
+    cancel->SetCancel(true);
+    EXPECT_FALSE(Escape_Closes(result)) << "Escape closed the form past its cancel button";
+    EXPECT_EQ(clicks, 1);
+    for (const bool shown : {false, true}) {
+        cancel->SetVisible(shown);
+        cancel->SetEnabled(!shown);
+        EXPECT_TRUE(Escape_Closes(result)) << (shown ? "disabled" : "hidden");
+        EXPECT_EQ(result, mrCancel);
+    }
+    cancel->SetEnabled(true);
+    cancel->SetCancel(false);
+    EXPECT_TRUE(Escape_Closes(result)) << "a button that is no cancel button";
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormOptionsTest, QueuedCallsRunInOrderOnTheWindowsThreadAndGoWithTheirReceiver) {
+    std::vector<int> order;
+    std::vector<std::thread::id> threads;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i) {
+            Queue_Call(edit, [&, i] {
+                order.push_back(i);
+                threads.push_back(std::this_thread::get_id());
+            });
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty()) << "a call ran before the message loop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    for (const std::thread::id thread : threads) {
+        EXPECT_EQ(thread, std::this_thread::get_id());
+    }
+
+    bool ran = false;
+    auto gone = std::make_unique<TForm>(nullptr);
+    Queue_Call(gone.get(), [&] { ran = true; });
+    gone.reset();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran) << "a call ran after its receiver had gone";
+}
+
+TEST_F(FormOptionsTest, AProgressBarKeepsItsPositionWithinZeroToMax) {
+    auto *bar = TComponent::Create<TProgressBar>(form.get());
+    EXPECT_EQ(bar->Max(), 100);
+    EXPECT_EQ(bar->Position(), 0);
+    const struct {
+        const char *name;
+        int max, position, shown;
+    } cases[] = {
+        {"within", 100, 40, 40},
+        {"past Max", 100, 140, 100},
+        {"below 0", 100, -5, 0},
+        {"a larger Max", 1000, 999, 999},
+        {"past a smaller Max", 500, 999, 500},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->SetMax(c.max);
+        bar->SetPosition(c.position);
+        EXPECT_EQ(bar->Position(), c.shown);
+        EXPECT_EQ(static_cast<QProgressBar *>(bar->Widget())->value(), c.shown);
+    }
+    bar->SetMax(200);
+    EXPECT_EQ(bar->Position(), 200) << "a lower Max left the position above it";
+    EXPECT_FALSE(static_cast<QProgressBar *>(bar->Widget())->isTextVisible());
 }
 
 } // namespace

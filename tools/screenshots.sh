@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Photographs the main window in its fourth view, the Working window beside it,
-# the About window, the key-set window with the first sample set and the Text
-# Messages window coding HELLO HELLO on a virtual X server, into docs/. The
-# screen is wide enough for the Working window to open to the right of the
-# main window. Needs the program built (./build.sh test) and ImageMagick's
-# import (Debian package imagemagick).
+# the About window, the key-set window with the first sample set, the Text
+# Messages window coding HELLO HELLO and the Break a Key window with the first
+# sample public pair broken on a virtual X server, into docs/. The screen is
+# wide enough for the Working window to open to the right of the main window.
+# Needs the program built (./build.sh test) and ImageMagick's import (Debian
+# package imagemagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$PWD/build/rsa-encrypt-decrypt
@@ -71,7 +72,17 @@ sleep 0.3
 import -window "$text_messages" docs/text_messages_window.png
 xdotool key Escape
 xdotool windowfocus --sync "$main"
+
+xdotool key ctrl+b
+break_key=$(window_titled "Break a Key")
+xdotool key --delay 20 ctrl+a
+xdotool type --delay 20 "7, 486982313"
+xdotool key Return
+sleep 0.5
+import -window "$break_key" docs/break_key_window.png
+xdotool key Escape
+xdotool windowfocus --sync "$main"
 xdotool key alt+F4
 wait "$pid"
 echo "written: docs/main_window.png docs/working_window.png docs/about_window.png docs/key_set_window.png"
-echo "         docs/text_messages_window.png"
+echo "         docs/text_messages_window.png docs/break_key_window.png"

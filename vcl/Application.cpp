@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Dispatch.h"
 #include "Form.h"
 #include "Icon.h"
 
@@ -58,12 +59,15 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr) {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    Start_Queued_Calls();
     Application = this;
 }
 
 TApplication::~TApplication() {
-    // The windows go before the Qt application they live in.
+    // The windows go before the Qt application they live in, and with them
+    // whatever work hands calls back to them.
     DestroyComponents();
+    Stop_Queued_Calls();
     if (Application == this) {
         Application = nullptr;
     }

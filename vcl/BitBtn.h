@@ -33,6 +33,11 @@ public:
     // does not take Enter itself.
     bool Default() const;
     void SetDefault(bool Value);
+    // The cancel button is pressed by Escape that the focused control leaves
+    // alone, while it is shown and enabled, in place of the window's own
+    // Escape (TForm::CloseOnEscape).
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool Value) { cancel_ = Value; }
     // A click gives the button's form this modal result before OnClick runs;
     // mrNone leaves the form open.
     TModalResult ModalResult() const { return modalResult_; }
@@ -47,4 +52,5 @@ private:
     TBitmap glyph_;
     int numGlyphs_ = 1;
     TModalResult modalResult_ = mrNone;
+    bool cancel_ = false;
 };

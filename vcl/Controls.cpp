@@ -1,11 +1,14 @@
 #include "Controls.h"
 
+#include "Dispatch.h"
+
 #include <QObject>
 #include <QWidget>
 
 TControl::TControl(TComponent *AOwner) : TComponent(AOwner), events_(std::make_unique<QObject>()) {}
 
 TControl::~TControl() {
+    Drop_Queued_Calls(this);
     // Wrappers of child controls go first, while every widget still exists;
     // then the widget tree goes with the control that owns its top.
     DestroyComponents();
@@ -52,6 +55,13 @@ bool TControl::Enabled() const {
 }
 void TControl::SetEnabled(bool Value) {
     widget_->setEnabled(Value);
+}
+
+bool TControl::Focused() const {
+    return widget_->window()->focusWidget() == widget_;
+}
+void TControl::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
 }
 
 int TControl::Left() const {

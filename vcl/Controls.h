@@ -39,6 +39,11 @@ public:
     // The name and description that assistive tools read.
     void SetAccessibleName(const std::string &Value);
 
+    // Whether the control has the keyboard focus of its window; SetFocus
+    // gives it that focus.
+    bool Focused() const;
+    void SetFocus();
+
     // Where keyboard focus goes in the window's tab cycle; -1 takes no focus.
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int Value) { tabOrder_ = Value; }

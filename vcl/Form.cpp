@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "BitBtn.h"
 #include "Dispatch.h"
 #include "Icon.h"
 #include "Menu.h"
@@ -75,13 +76,20 @@ protected:
         Dispatch(form_->OnResize, form_);
     }
 
-    // Enter that the focused control leaves alone presses the default button.
+    // Escape that the focused control leaves alone presses the cancel button
+    // or closes the window; Enter presses the default button.
     void keyPressEvent(QKeyEvent *event) override {
-        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-            form_->CloseOnEscape()) {
-            event->accept();
-            close();
-            return;
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            if (TBitBtn *cancel = CancelButton()) {
+                event->accept();
+                static_cast<QPushButton *>(cancel->Widget())->click();
+                return;
+            }
+            if (form_->CloseOnEscape()) {
+                event->accept();
+                close();
+                return;
+            }
         }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         QPushButton *button = enter ? DefaultButton() : nullptr;
@@ -111,6 +119,16 @@ private:
             QObject::disconnect(handBackWatch_);
             handBackWatch_ = {};
         }
+    }
+
+    TBitBtn *CancelButton() const {
+        for (int index = 0; index < form_->ComponentCount(); ++index) {
+            auto *button = dynamic_cast<TBitBtn *>(form_->Components(index));
+            if (button != nullptr && button->Cancel() && button->Visible() && button->Enabled()) {
+                return button;
+            }
+        }
+        return nullptr;
     }
 
     // Qt also marks a focused auto-default button as default for the time it

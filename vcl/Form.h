@@ -1,7 +1,9 @@
 // Top-level window. Controls owned by a form live in its client area; a menu
-// bar, when the form has one, sits above that area. Escape closes only a form
-// that asks for it (CloseOnEscape); Enter that the focused control leaves
-// alone presses its default button. A form shown again keeps its place and
+// bar, when the form has one, sits above that area. Escape that the focused
+// control leaves alone presses the form's cancel button while one is shown
+// and enabled (TBitBtn::Cancel), else closes only a form that asks for it
+// (CloseOnEscape); Enter that the focused control leaves alone presses its
+// default button. A form shown again keeps its place and
 // the control that had the focus; a modal showing hands the keyboard back to
 // the window that had it. Closing the application's main form ends the
 // message loop. A sizeable form can be resized by the user; a form shown
@@ -48,7 +50,7 @@ public:
     // Puts the menu's items on the form's menu bar.
     void SetMenu(TMainMenu *Menu);
     // Escape that the focused control leaves alone closes the form, as its
-    // close box would.
+    // close box would, unless the form's cancel button takes it.
     bool CloseOnEscape() const { return closeOnEscape_; }
     void SetCloseOnEscape(bool Value) { closeOnEscape_ = Value; }
 

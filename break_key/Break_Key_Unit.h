@@ -1,0 +1,113 @@
+// The "Break a Key" window: a fixed modal dialog that finds the private pair
+// of a public pair by factoring its modulus with Pollard's rho, Fermat and
+// trial division in turn, off the window's thread, with a progress bar and
+// Cancel, then shows each method's line, the key set and the working, and
+// offers the private pair for the clipboard and both pairs for the main
+// window. Its texts come from Break_Key_Text and the run from Break_Run,
+// whose reports reach the window through Queue_Call; a run stops before the
+// window hides or goes. The main window hands it its key pairs when it shows
+// it and, when it closes with mrOk, takes the two pairs. The application
+// creates and owns it.
+#pragma once
+
+#include "BitBtn.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Label.h"
+#include "Memo.h"
+#include "ProgressBar.h"
+#include "Text_Rules.h"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+class Break_Run;
+struct Method_Report;
+struct Run_Report;
+namespace Break_Key_Text {
+enum class Method;
+struct Key_Set_Found;
+} // namespace Break_Key_Text
+
+class TForm_Break_Key : public TForm {
+public:
+    explicit TForm_Break_Key(TComponent *AOwner);
+    ~TForm_Break_Key() override;
+
+    TLabel *Label_Public_Pair = nullptr;
+    TEdit *Edit_Public_Pair = nullptr;
+    TLabel *Label_Bits = nullptr;
+    TEdit *Edit_Bits = nullptr;
+    TBitBtn *BitBtn_Random_Public_Pair = nullptr;
+    TBitBtn *BitBtn_Break = nullptr;
+    TBitBtn *BitBtn_Cancel = nullptr;
+    TProgressBar *ProgressBar_Run = nullptr;
+    TLabel *Label_Message = nullptr;
+    TLabel *Label_Pollards_Rho = nullptr;
+    TLabel *Label_Fermat = nullptr;
+    TLabel *Label_Trial_Division = nullptr;
+    TLabel *Label_Prime_P = nullptr;
+    TEdit *Edit_Prime_P = nullptr;
+    TLabel *Label_Prime_Q = nullptr;
+    TEdit *Edit_Prime_Q = nullptr;
+    TLabel *Label_Phi = nullptr;
+    TEdit *Edit_Phi = nullptr;
+    TLabel *Label_Private_D = nullptr;
+    TEdit *Edit_Private_D = nullptr;
+    TLabel *Label_Private_Pair = nullptr;
+    TEdit *Edit_Private_Pair = nullptr;
+    TBitBtn *BitBtn_Copy_Private = nullptr;
+    TLabel *Label_Not_Usable = nullptr;
+    TLabel *Label_Working = nullptr;
+    TMemo *Memo_Working = nullptr;
+    TBitBtn *BitBtn_Use_Key_Set = nullptr;
+    TBitBtn *BitBtn_Close = nullptr;
+
+    void Edit_Public_PairChange(TObject *Sender);
+    void Edit_BitsChange(TObject *Sender);
+    void BitBtn_Random_Public_PairClick(TObject *Sender);
+    void BitBtn_BreakClick(TObject *Sender);
+    void BitBtn_CancelClick(TObject *Sender);
+    void BitBtn_Copy_PrivateClick(TObject *Sender);
+    void BitBtn_CloseClick(TObject *Sender);
+    void FormHide(TObject *Sender);
+
+    // Before a showing: an empty "Public pair to break" takes the first pair.
+    void Take_Key_Pairs(const Text_Rules::Key_Pair_Texts &Pairs);
+    // The broken key set's pairs as the main window's key-pair fields take
+    // them; empty while there is none.
+    std::string Public_Pair() const;
+    std::string Private_Pair() const;
+    // Whether a run goes on: from "Break" until its last report has been
+    // shown, also after Cancel asked it to stop.
+    bool Running() const { return running_; }
+
+private:
+    void Load_Layout();
+    void Clear_Results();
+    void Show_Key_Set(const Break_Key_Text::Key_Set_Found &Found);
+    void Set_Running(bool Value);
+    void Update_Buttons();
+    void Start_Run(std::uint64_t E, std::uint64_t N);
+    void Stop_Run();
+
+    // The run's reports, on the window's thread; those of an earlier run
+    // than the one numbered last are dropped.
+    void Run_Progress(unsigned Number, Break_Key_Text::Method Which, double Fraction);
+    void Run_Method_Done(unsigned Number, const Method_Report &Report);
+    void Run_Finished(unsigned Number, const Run_Report &Report);
+
+    std::unique_ptr<Break_Run> run_;
+    unsigned run_number_ = 0;
+    bool running_ = false;
+    // The broken key set, kept for the buttons that use it.
+    bool usable_ = false;
+    // Where the keyboard was when the run started.
+    TControl *focus_before_run_ = nullptr;
+    std::string public_pair_, private_pair_;
+    std::mt19937_64 Generator;
+};
+
+extern TForm_Break_Key *Form_Break_Key;
