@@ -90,8 +90,8 @@ std::optional<Coded_Row> Transform_Row(std::string_view Message, std::string_vie
     if (key.Modulus <= 0 || key.Exponent <= 0) {
         return std::nullopt;
     }
-    Coded_Row row{std::string(Message), std::string(Key_Pair), Read_Number(Message), key.Exponent,
-                  key.Modulus, ""};
+    Coded_Row row{std::string(Message), std::string(Key_Pair), Read_Number(Message),
+                  key.Exponent,         key.Modulus,           ""};
     row.Coded = Number_Text(StandardUnit::PowerMod(row.Message, row.Exponent, row.Modulus));
     return row;
 }

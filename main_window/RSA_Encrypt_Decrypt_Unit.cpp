@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Break_Key_Unit.h"
+#include "Dispatch.h"
 #include "Key_Set_Unit.h"
 #include "RSA_Encrypt_AboutUnit.h"
 #include "Text_Messages_Unit.h"
@@ -12,23 +13,6 @@
 #include <string>
 
 TForm_Main_Encrypt_Decrypt *Form_Main_Encrypt_Decrypt = nullptr;
-
-namespace {
-
-// Closes the handler gate for the life of a guarded handler's work and opens
-// it again on every way out, so an error inside cannot leave the filters off.
-class Gate_Closed {
-public:
-    explicit Gate_Closed(bool &Flag) : flag_(Flag) { flag_ = false; }
-    Gate_Closed(const Gate_Closed &) = delete;
-    Gate_Closed &operator=(const Gate_Closed &) = delete;
-    ~Gate_Closed() { flag_ = true; }
-
-private:
-    bool &flag_;
-};
-
-} // namespace
 
 TForm_Main_Encrypt_Decrypt::TForm_Main_Encrypt_Decrypt(TComponent *AOwner) : TForm(AOwner) {
     Load_Layout();
@@ -92,11 +76,7 @@ void TForm_Main_Encrypt_Decrypt::Edit_MessageChange(TObject *Sender) {
 }
 
 void TForm_Main_Encrypt_Decrypt::Filter_Key_Pair_Field(TEdit *Field) {
-    const int start = Field->SelStart();
-    const int length = Field->SelLength();
-    Field->SetText(Text_Rules::Filter_Key_Pair(Field->Text()));
-    Field->SetSelStart(start);
-    Field->SetSelLength(length);
+    Field->SetTextKeepingSelection(Text_Rules::Filter_Key_Pair(Field->Text()));
 }
 
 void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_1Change(TObject *Sender) {

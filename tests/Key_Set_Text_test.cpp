@@ -24,8 +24,14 @@ TEST(KeySetTextTest, InputsKeepTheFirstTenDigitsAndTheCaretStaysBetweenTheSameCh
         {"digits stay", "12345", 3, 0, "12345", 3, 0},
         {"a letter typed inside", "12a345", 3, 0, "12345", 2, 0},
         {"a pasted mix", "No. 1-2 3!", 10, 0, "123", 3, 0},
-        {"a superscript and a fraction", "4\u00B2\u00BD" "2", 3, 0, "42", 1, 0},
-        {"a character of two positions", "1\U0001F600" "2", 3, 0, "12", 1, 0},
+        {"a superscript and a fraction",
+         "4\u00B2\u00BD"
+         "2",
+         3, 0, "42", 1, 0},
+        {"a character of two positions",
+         "1\U0001F600"
+         "2",
+         3, 0, "12", 1, 0},
         {"an eleventh digit at the end", "12345678901", 11, 0, "1234567890", 10, 0},
         {"an eleventh digit at the start", "91234567890", 1, 0, "9123456789", 1, 0},
         {"a selection over dropped characters", "1a2b3", 1, 3, "123", 1, 1},

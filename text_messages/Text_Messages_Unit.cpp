@@ -1,6 +1,7 @@
 #include "Text_Messages_Unit.h"
 
 #include "Clipbrd.h"
+#include "Dispatch.h"
 #include "Layout.h"
 #include "Text_Coding.h"
 #include "Text_Messages_Text.h"
@@ -179,19 +180,6 @@ const Row Controls[] = {
      .Read_Only = true},
 };
 
-// Closes the handler gate while a handler writes fields itself and opens it
-// again on every way out.
-class Gate_Closed {
-public:
-    explicit Gate_Closed(bool &Flag) : flag_(Flag) { flag_ = false; }
-    Gate_Closed(const Gate_Closed &) = delete;
-    Gate_Closed &operator=(const Gate_Closed &) = delete;
-    ~Gate_Closed() { flag_ = true; }
-
-private:
-    bool &flag_;
-};
-
 // A line shows only when it has something to say.
 void Show_Line(TLabel *Line, const std::string &Text) {
     Line->SetCaption(Text);
@@ -268,11 +256,7 @@ void TForm_Text_Messages::Edit_TextChange(TObject *Sender) {
         const std::string kept = Text_Messages_Text::Keep_Text(Edit_Text->Text());
         if (kept != Edit_Text->Text()) {
             // The caret stays where it was, or at the end of what is kept.
-            const int start = Edit_Text->SelStart();
-            const int length = Edit_Text->SelLength();
-            Edit_Text->SetText(kept);
-            Edit_Text->SetSelStart(start);
-            Edit_Text->SetSelLength(length);
+            Edit_Text->SetTextKeepingSelection(kept);
         }
     }
     Update_Results();
@@ -280,11 +264,7 @@ void TForm_Text_Messages::Edit_TextChange(TObject *Sender) {
 
 // The main window's key-pair filter, with its caret kept in place.
 void TForm_Text_Messages::Filter_Key_Pair_Field(TEdit *Field) {
-    const int start = Field->SelStart();
-    const int length = Field->SelLength();
-    Field->SetText(Text_Rules::Filter_Key_Pair(Field->Text()));
-    Field->SetSelStart(start);
-    Field->SetSelLength(length);
+    Field->SetTextKeepingSelection(Text_Rules::Filter_Key_Pair(Field->Text()));
 }
 
 void TForm_Text_Messages::Edit_Encode_PairChange(TObject *Sender) {

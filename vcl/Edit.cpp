@@ -85,6 +85,14 @@ void TEdit::SetText(const std::string &Value) {
     Change();
 }
 
+void TEdit::SetTextKeepingSelection(const std::string &Value) {
+    const int start = SelStart();
+    const int length = SelLength();
+    SetText(Value);
+    SetSelStart(start);
+    SetSelLength(length);
+}
+
 int TEdit::SelStart() const {
     const QLineEdit *edit = LineEdit();
     return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();

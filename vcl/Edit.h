@@ -22,6 +22,10 @@ public:
     // start with nothing selected, then runs OnChange.
     void SetText(const std::string &Value);
 
+    // Writes Value as SetText does, then puts the selection (or the caret)
+    // back where it was, within the new text: a filter's rewrite leaves it.
+    void SetTextKeepingSelection(const std::string &Value);
+
     // Start of the selection, or the caret when nothing is selected.
     int SelStart() const;
     void SetSelStart(int Value);
