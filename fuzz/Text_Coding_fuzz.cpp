@@ -1,11 +1,12 @@
 // The Text Messages window's texts on arbitrary input: a text, a code, two
 // key pairs and the coded blocks to decode never crash the rules, a row with
-// a message shows no results, a row without its own input says nothing, and
-// the coded-blocks filter keeps what its rule keeps. Then a text of
-// characters that the code can write is coded with the public pair of a key
-// set made from primes of the input: the coded blocks must be the 128-bit
-// modular powers of the blocks, worked out here from the codes by plain
-// arithmetic, and the private pair must give the text back.
+// a message shows no results, a row without its own input says nothing, the
+// window's one pass agrees with two, and the coded-blocks filter keeps what
+// its rule keeps. Then a text of characters that the code can write is coded
+// with the public pair of a key set made from primes of the input: the coded
+// blocks must be the 128-bit modular powers of the blocks, worked out here
+// from the codes by plain arithmetic, and the private pair must give the text
+// back.
 #include "Key_Set.h"
 #include "Reference.h"
 #include "Require.h"
@@ -123,6 +124,19 @@ void Check_Any_Input(const std::string &text, Code chosen, const std::string &en
     for (const std::string &line : view.Blocks) {
         Require(Is_Plain_Ascii(line), "a line of the blocks is not plain ASCII");
     }
+    // The window's one pass, with the typed numbers as the coded blocks shown
+    // before, gives what two passes give on the fields as the window then
+    // holds them.
+    const Text_Messages_View following = Text_Messages_Text::Describe_Following(
+        text, chosen, encode_pair, coded, coded, decode_pair);
+    const std::string held = following.Coded_Blocks != coded ? following.Coded_Blocks : coded;
+    const Text_Messages_View two_passes =
+        Text_Messages_Text::Describe(text, chosen, encode_pair, held, decode_pair);
+    Require(following.Coded_Blocks == two_passes.Coded_Blocks &&
+                following.Text_Back == two_passes.Text_Back &&
+                following.Decode_Message == two_passes.Decode_Message &&
+                following.Blocks == two_passes.Blocks,
+            "the view in one pass differs from the view of the fields it leaves");
     const Text_Messages_View filtered =
         Text_Messages_Text::Describe(text, chosen, Text_Rules::Filter_Key_Pair(encode_pair),
                                      Text_Messages_Text::Filter_Coded_Blocks(coded, 0, 0).Text,
