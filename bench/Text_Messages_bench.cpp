@@ -8,12 +8,12 @@
 #include "Application.h"
 #include "Text_Messages_Text.h"
 #include "Text_Messages_Unit.h"
+#include "Widget_Bench.h"
 
 #include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -100,30 +100,10 @@ void Texts_Alone(benchmark::State &state) {
     }
 }
 
-QtMessageHandler Previous_Handler = nullptr;
-
-// The offscreen platform says on every showing of a window that it cannot
-// raise it; nothing else is kept from the output.
-void Quiet_Raise(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (message == QLatin1String("This plugin does not support raise()")) {
-        return;
-    }
-    if (Previous_Handler != nullptr) {
-        Previous_Handler(type, context, message);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    }
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    Previous_Handler = qInstallMessageHandler(Quiet_Raise);
-    TApplication application(argc, argv);
-    application.SetTitle("Corvane's RSA Encrypter/Decrypter Program");
+    const Widget_Bench_Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
