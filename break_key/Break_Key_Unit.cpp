@@ -5,6 +5,7 @@
 #include "Clipbrd.h"
 #include "Dispatch.h"
 #include "Layout.h"
+#include "Save_Working.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -104,11 +105,14 @@ const Row Controls[] = {
     {&Self::Memo_Working, "Memo_Working", 8, 360, 744, 150, nullptr,
      "How n was factored and d worked out, step by step", "Working", &Working_Font, 11, nullptr,
      true},
+    {&Self::BitBtn_Save, "BitBtn_Save", 8, 520, 120, 30, "Save...",
+     "Save the working as a text or PDF file", "Save working", &Text_Font, 12,
+     &Self::BitBtn_SaveClick, false, scCtrl | 'S'},
     Button(&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 472, 520, 140, "Use Key Set",
            "Put the public pair into the first key-pair field and the private pair into the "
            "second",
-           12, nullptr),
-    Button(&Self::BitBtn_Close, "BitBtn_Close", 620, 520, 132, "Close", "Close this window", 13,
+           13, nullptr),
+    Button(&Self::BitBtn_Close, "BitBtn_Close", 620, 520, 132, "Close", "Close this window", 14,
            &Self::BitBtn_CloseClick),
 };
 
@@ -219,6 +223,7 @@ void TForm_Break_Key::Update_Buttons() {
     BitBtn_Cancel->SetEnabled(running_);
     BitBtn_Copy_Private->SetEnabled(!private_pair_.empty());
     BitBtn_Use_Key_Set->SetEnabled(!private_pair_.empty() && usable_);
+    BitBtn_Save->SetEnabled(!running_ && !Memo_Working->Lines().empty());
 }
 
 void TForm_Break_Key::Set_Running(bool Value) {
@@ -377,6 +382,11 @@ void TForm_Break_Key::BitBtn_CancelClick(TObject *Sender) {
 void TForm_Break_Key::BitBtn_Copy_PrivateClick(TObject *Sender) {
     (void)Sender;
     Clipboard()->SetAsText(private_pair_);
+}
+
+void TForm_Break_Key::BitBtn_SaveClick(TObject *Sender) {
+    (void)Sender;
+    Save_Working(this, Memo_Working, "break-a-key.txt");
 }
 
 void TForm_Break_Key::BitBtn_CloseClick(TObject *Sender) {

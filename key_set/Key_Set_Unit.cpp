@@ -4,6 +4,7 @@
 #include "Key_Set.h"
 #include "Key_Set_Text.h"
 #include "Layout.h"
+#include "Save_Working.h"
 
 #include <initializer_list>
 
@@ -77,11 +78,14 @@ const Row Controls[] = {
      &Text_Font, -1, nullptr, false},
     {&Self::Memo_Working, "Memo_Working", 8, 352, 664, 150, nullptr,
      "How the key set is worked out, step by step", "Working", &Working_Font, 11, nullptr, true},
+    {&Self::BitBtn_Save, "BitBtn_Save", 8, 512, 120, 30, "Save...",
+     "Save the working as a text or PDF file", "Save working", &Text_Font, 12,
+     &Self::BitBtn_SaveClick, false, scCtrl | 'S'},
     {&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 392, 512, 140, 30, "Use Key Set",
      "Put the public pair into the first key-pair field and the private pair into the second",
-     "Use Key Set", &Text_Font, 12, nullptr, false},
+     "Use Key Set", &Text_Font, 13, nullptr, false},
     {&Self::BitBtn_Close, "BitBtn_Close", 540, 512, 132, 30, "Close", "Close this window", "Close",
-     &Text_Font, 13, &Self::BitBtn_CloseClick, false},
+     &Text_Font, 14, &Self::BitBtn_CloseClick, false},
 };
 
 } // namespace
@@ -127,6 +131,7 @@ void TForm_Key_Set::Update_Results() {
     Edit_Private_Pair->SetText(view.Private_Pair);
     Edit_Exponent_E->SetTextHint(view.Exponent_Hint);
     Memo_Working->SetLines(view.Working);
+    BitBtn_Save->SetEnabled(!view.Working.empty());
     for (TBitBtn *button : std::initializer_list<TBitBtn *>{BitBtn_Copy_Public, BitBtn_Copy_Private,
                                                             BitBtn_Use_Key_Set}) {
         button->SetEnabled(view.Complete);
@@ -167,6 +172,11 @@ void TForm_Key_Set::BitBtn_Copy_PublicClick(TObject *Sender) {
 void TForm_Key_Set::BitBtn_Copy_PrivateClick(TObject *Sender) {
     (void)Sender;
     Clipboard()->SetAsText(Private_Pair());
+}
+
+void TForm_Key_Set::BitBtn_SaveClick(TObject *Sender) {
+    (void)Sender;
+    Save_Working(this, Memo_Working, "key-set.txt");
 }
 
 void TForm_Key_Set::BitBtn_CloseClick(TObject *Sender) {

@@ -41,6 +41,7 @@ public:
     TBitBtn *BitBtn_Copy_Private = nullptr;
     TLabel *Label_Working = nullptr;
     TMemo *Memo_Working = nullptr;
+    TBitBtn *BitBtn_Save = nullptr;
     TBitBtn *BitBtn_Use_Key_Set = nullptr;
     TBitBtn *BitBtn_Close = nullptr;
 
@@ -50,6 +51,7 @@ public:
     void BitBtn_Random_PrimesClick(TObject *Sender);
     void BitBtn_Copy_PublicClick(TObject *Sender);
     void BitBtn_Copy_PrivateClick(TObject *Sender);
+    void BitBtn_SaveClick(TObject *Sender);
     void BitBtn_CloseClick(TObject *Sender);
 
     // The pairs as the main window's key-pair fields take them; empty while

@@ -203,6 +203,7 @@ TEST_F(TextMessagesTest, ControlsHaveTheirMembersNamesAndTheirAccessibleNames) {
         {fresh.BitBtn_Paste, "Paste coded blocks to decode"},
         {fresh.Edit_Decode_Pair, "Key pair to decode"},
         {fresh.Edit_Text_Back, "Text back"},
+        {fresh.BitBtn_Save, "Save working"},
         {fresh.Memo_Blocks, "Blocks"},
     };
     for (const auto &c : controls) {

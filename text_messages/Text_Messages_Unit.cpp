@@ -3,6 +3,7 @@
 #include "Clipbrd.h"
 #include "Dispatch.h"
 #include "Layout.h"
+#include "Save_Working.h"
 #include "Text_Coding.h"
 #include "Text_Messages_Text.h"
 
@@ -167,6 +168,19 @@ const Row Controls[] = {
           "The coded blocks to decode, decoded and read back as text", "Text back", 9, nullptr,
           &Long_Text_Font),
     Label(&Self::Label_Blocks, "Label_Blocks", 332, "Blocks:"),
+    {.Member = &Self::BitBtn_Save,
+     .Name = "BitBtn_Save",
+     .Left = Button_Left,
+     .Top = Memo_Top - 2 - Field_Height,
+     .Width = Button_Width,
+     .Height = Field_Height,
+     .Caption = "Save...",
+     .Hint = "Save the blocks and what the window shows as a text or PDF file",
+     .Accessible_Name = "Save working",
+     .Font = &Text_Font,
+     .Tab_Order = 10,
+     .Event = &Self::BitBtn_SaveClick,
+     .Short_Cut = scCtrl | 'S'},
     {.Member = &Self::Memo_Blocks,
      .Name = "Memo_Blocks",
      .Left = Margin,
@@ -176,7 +190,7 @@ const Row Controls[] = {
      .Hint = "How each block is coded and decoded, step by step",
      .Accessible_Name = "Blocks",
      .Font = &Table_Font,
-     .Tab_Order = 10,
+     .Tab_Order = 11,
      .Read_Only = true},
 };
 
@@ -244,6 +258,7 @@ void TForm_Text_Messages::Update_Results() {
         Memo_Blocks->SetLines(view.Blocks);
         Shown_Blocks = std::move(view.Blocks);
     }
+    BitBtn_Save->SetEnabled(!Shown_Blocks.empty());
 }
 
 void TForm_Text_Messages::Edit_TextChange(TObject *Sender) {
@@ -330,6 +345,11 @@ void TForm_Text_Messages::BitBtn_PasteClick(TObject *Sender) {
     Edit_Blocks_To_Decode->PasteFromClipboard();
 }
 
+void TForm_Text_Messages::BitBtn_SaveClick(TObject *Sender) {
+    (void)Sender;
+    Save_Working(this, Memo_Blocks, "text-messages.txt");
+}
+
 void TForm_Text_Messages::FormResize(TObject *Sender) {
     (void)Sender;
     const int width = ClientWidth();
@@ -347,7 +367,8 @@ void TForm_Text_Messages::FormResize(TObject *Sender) {
         control->SetBounds(control->Left(), control->Top(),
                            width - 2 * Margin - Button_Width - control->Left(), control->Height());
     }
-    for (TControl *button : std::initializer_list<TControl *>{BitBtn_Copy, BitBtn_Paste}) {
+    for (TControl *button :
+         std::initializer_list<TControl *>{BitBtn_Copy, BitBtn_Paste, BitBtn_Save}) {
         button->SetBounds(width - Margin - Button_Width, button->Top(), Button_Width,
                           button->Height());
     }

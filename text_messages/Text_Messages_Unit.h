@@ -45,6 +45,7 @@ public:
     TLabel *Label_Text_Back = nullptr;
     TEdit *Edit_Text_Back = nullptr;
     TLabel *Label_Blocks = nullptr;
+    TBitBtn *BitBtn_Save = nullptr;
     TMemo *Memo_Blocks = nullptr;
 
     // Fills each empty key-pair input from Pairs (the first pair to encode,
@@ -59,6 +60,7 @@ public:
     void RadioButton_CodeClick(TObject *Sender);
     void BitBtn_CopyClick(TObject *Sender);
     void BitBtn_PasteClick(TObject *Sender);
+    void BitBtn_SaveClick(TObject *Sender);
     void FormResize(TObject *Sender);
 
 private:

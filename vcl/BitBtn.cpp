@@ -5,8 +5,10 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -85,6 +87,25 @@ std::string TBitBtn::Caption() const {
 
 void TBitBtn::SetCaption(const std::string &Value) {
     static_cast<QPushButton *>(Widget())->setText(QString::fromStdString(Value));
+}
+
+void TBitBtn::SetShortCut(TShortCut Value) {
+    shortCut_ = Value;
+    auto *button = static_cast<QPushButton *>(Widget());
+    delete shortCutKey_;
+    shortCutKey_ = nullptr;
+    if (Value == 0) {
+        return;
+    }
+    // Not the button's own shortcut: Qt replaces that with the caption's
+    // access letter whenever the caption is written.
+    shortCutKey_ = new QShortcut(Key_Sequence_Of(Value), button);
+    shortCutKey_->setContext(Qt::WindowShortcut);
+    QObject::connect(shortCutKey_, &QShortcut::activated, Events(), [button] {
+        if (button->isVisible() && button->isEnabled()) {
+            button->click();
+        }
+    });
 }
 
 void TBitBtn::Clicked() {

@@ -7,8 +7,11 @@
 #include "Bitmap.h"
 #include "Controls.h"
 #include "Form.h"
+#include "ShortCut.h"
 
 #include <string>
+
+class QShortcut;
 
 // An OK button reads "OK", shows a green check mark (a grey outline while
 // disabled), is the window's default button and closes a modal window with
@@ -43,6 +46,11 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult Value) { modalResult_ = Value; }
 
+    // A key that presses the button from anywhere in its window while the
+    // button is shown and enabled; 0 for none.
+    TShortCut ShortCut() const { return shortCut_; }
+    void SetShortCut(TShortCut Value);
+
     TNotifyEvent OnClick;
 
 private:
@@ -53,4 +61,6 @@ private:
     int numGlyphs_ = 1;
     TModalResult modalResult_ = mrNone;
     bool cancel_ = false;
+    TShortCut shortCut_ = 0;
+    QShortcut *shortCutKey_ = nullptr;
 };

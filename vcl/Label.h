@@ -20,4 +20,12 @@ public:
     void SetLayout(TTextLayout Value);
     // A wrapped caption breaks between words to fit the box's width.
     void SetWordWrap(bool Value);
+
+    // A line that the window writes as it works (a message, a verdict), as
+    // against a fixed caption that names a field; a saved working lists it.
+    bool MessageLine() const { return messageLine_; }
+    void SetMessageLine(bool Value) { messageLine_ = Value; }
+
+private:
+    bool messageLine_ = false;
 };

@@ -63,6 +63,7 @@ template <class Form, class... Kinds> struct TLayout_Row {
     int Tab_Order = -1;                    // -1: takes no focus
     THandler<Form> Event = nullptr;        // an edit's OnChange, a button's OnClick
     bool Read_Only = false;                // edits and memos
+    TShortCut Short_Cut = 0;               // a key that presses a button
 };
 
 // The settings that every kind of control shares.
@@ -89,6 +90,16 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
                 if constexpr (requires { control->SetCaption(std::string()); }) {
                     if (row.Caption != nullptr) {
                         control->SetCaption(row.Caption);
+                    }
+                }
+                if constexpr (requires { control->SetMessageLine(true); }) {
+                    // A label without a caption of its own shows what the
+                    // window writes into it.
+                    control->SetMessageLine(row.Caption == nullptr);
+                }
+                if constexpr (requires { control->SetShortCut(TShortCut{}); }) {
+                    if (row.Short_Cut != 0) {
+                        control->SetShortCut(row.Short_Cut);
                     }
                 }
                 if constexpr (requires { control->SetReadOnly(true); }) {

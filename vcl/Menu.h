@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes.h"
+#include "ShortCut.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,12 +13,6 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-
-// A key code of the classic desktop plus modifier bits.
-using TShortCut = std::uint16_t;
-inline constexpr TShortCut scShift = 0x2000;
-inline constexpr TShortCut scCtrl = 0x4000;
-inline constexpr TShortCut scAlt = 0x8000;
 
 class TMenuItem : public TComponent {
 public:

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Layout.h"
+#include "Save_Working.h"
 #include "Working_Text.h"
 
 #include <algorithm>
@@ -36,6 +37,18 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
      .Font = &Table_Font,
      .Tab_Order = 0,
      .Read_Only = true},
+    {.Member = &Self::BitBtn_Save,
+     .Name = "BitBtn_Save",
+     .Left = Margin,
+     .Top = Client_Height - Margin - Button_Height,
+     .Width = Button_Width,
+     .Height = Button_Height,
+     .Caption = "Save...",
+     .Hint = "Save the working as a text or PDF file",
+     .Accessible_Name = "Save working",
+     .Tab_Order = 1,
+     .Event = &Self::BitBtn_SaveClick,
+     .Short_Cut = scCtrl | 'S'},
     {.Member = &Self::BitBtn_Close,
      .Name = "BitBtn_Close",
      .Left = Client_Width - Margin - Button_Width,
@@ -44,7 +57,7 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
      .Height = Button_Height,
      .Caption = "&Close",
      .Accessible_Name = "Close",
-     .Tab_Order = 1,
+     .Tab_Order = 2,
      .Event = &Self::BitBtn_CloseClick},
 };
 
@@ -83,6 +96,12 @@ void TForm_Working::Coded_Rows_Change(const Text_Rules::Coded_Rows &Rows) {
     }
     shown_ = Rows;
     Memo_Working->SetLines(Working_Text::Lines(Rows));
+    BitBtn_Save->SetEnabled(Rows.First || Rows.Second);
+}
+
+void TForm_Working::BitBtn_SaveClick(TObject *Sender) {
+    (void)Sender;
+    Save_Working(this, Memo_Working, "working.txt");
 }
 
 void TForm_Working::BitBtn_CloseClick(TObject *Sender) {
@@ -96,6 +115,7 @@ void TForm_Working::FormResize(TObject *Sender) {
     const int height = ClientHeight();
     Memo_Working->SetBounds(Margin, Margin, std::max(0, width - 2 * Margin),
                             std::max(0, height - 3 * Margin - Button_Height));
+    BitBtn_Save->SetBounds(Margin, height - Margin - Button_Height, Button_Width, Button_Height);
     BitBtn_Close->SetBounds(width - Margin - Button_Width, height - Margin - Button_Height,
                             Button_Width, Button_Height);
 }

@@ -20,6 +20,7 @@ public:
     ~TForm_Working() override;
 
     TMemo *Memo_Working = nullptr;
+    TBitBtn *BitBtn_Save = nullptr;
     TBitBtn *BitBtn_Close = nullptr;
 
     // Shows the window beside Main, or brings it to the front, restored when
@@ -29,6 +30,7 @@ public:
                      const Text_Rules::Coded_Rows &Now);
 
     void Coded_Rows_Change(const Text_Rules::Coded_Rows &Rows);
+    void BitBtn_SaveClick(TObject *Sender);
     void BitBtn_CloseClick(TObject *Sender);
     void FormResize(TObject *Sender);
     void FormHide(TObject *Sender);

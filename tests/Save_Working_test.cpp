@@ -1,0 +1,253 @@
+// Handouts as the platform layer makes them, apart from any window: the
+// file that a chosen name stands for, the folder the dialog starts in, the
+// text file's lines, the PDF's pages (every line whole on one page and
+// within the margins, the paper of the locale, page numbers), and a write
+// that fails: the system's reason, and the file that was there left as it
+// was.
+#include "Save_Working.h"
+
+#include "Pdf_Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string Saved_At = "2026-05-04T09:08:07";
+
+struct File_Case {
+    const char *Name;
+    std::string Chosen;
+    THandout_Kind Chosen_Type;
+    std::string Path;
+    THandout_Kind Kind;
+};
+
+class HandoutFileTest : public testing::TestWithParam<File_Case> {};
+
+TEST_P(HandoutFileTest, FollowsTheTypedExtensionElseTheChosenType) {
+    const File_Case &c = GetParam();
+    const THandout_File file = Handout_File(c.Chosen, c.Chosen_Type);
+    EXPECT_EQ(file.Path, c.Path);
+    EXPECT_EQ(file.Kind, c.Kind);
+}
+
+const THandout_Kind Text = THandout_Kind::Text;
+const THandout_Kind Pdf = THandout_Kind::Pdf;
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HandoutFileTest,
+    testing::Values(File_Case{"TextTypedTextChosen", "/h/a.txt", Text, "/h/a.txt", Text},
+                    File_Case{"PdfTypedTextChosen", "/h/a.pdf", Text, "/h/a.pdf", Pdf},
+                    File_Case{"TextTypedPdfChosen", "/h/a.txt", Pdf, "/h/a.txt", Text},
+                    File_Case{"CapitalsCount", "/h/A.PDF", Text, "/h/A.PDF", Pdf},
+                    File_Case{"NoExtensionText", "/h/notes", Text, "/h/notes.txt", Text},
+                    File_Case{"NoExtensionPdf", "/h/notes", Pdf, "/h/notes.pdf", Pdf},
+                    File_Case{"OtherExtension", "/h/week.2", Pdf, "/h/week.2.pdf", Pdf},
+                    File_Case{"DotInFolderOnly", "/h/v1.0/notes", Text, "/h/v1.0/notes.txt", Text}),
+    [](const testing::TestParamInfo<File_Case> &info) { return std::string(info.param.Name); });
+
+TEST(HandoutStartFolderTest, LastUsedElseDocumentsElseHome) {
+    const QString name = QDir::tempPath() + QStringLiteral("/save_working_test-XXXXXX");
+    QTemporaryDir last(name), documents(name), home(name);
+    const std::string missing = documents.path().toStdString() + "/gone";
+    const std::string l = last.path().toStdString(), d = documents.path().toStdString(),
+                      h = home.path().toStdString();
+    struct Case {
+        std::string Last, Documents, Expected;
+    };
+    const Case cases[] = {
+        {l, d, l}, {"", d, d}, {missing, d, d}, {"", missing, h}, {"", "", h}, {missing, "", h},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Handout_Start_Folder(c.Last, c.Documents, h), c.Expected)
+            << "last '" << c.Last << "', documents '" << c.Documents << "'";
+    }
+}
+
+TEST(HandoutLinesTest, TitleMomentFieldsLinesThenTheWorking) {
+    struct Case {
+        const char *Name;
+        THandout Handout;
+        Lines Expected;
+    };
+    const Case cases[] = {
+        {"fields and lines",
+         {"Make a Key Set",
+          {"First prime p: 61", "Modulus n: 3233"},
+          {"n is too small."},
+          {"a", ""}},
+         {"Make a Key Set", Saved_At, "", "First prime p: 61", "Modulus n: 3233", "n is too small.",
+          "", "a", ""}},
+        {"fields only",
+         {"Break a Key", {"Bits of n: 31"}, {}, {"  1  2"}},
+         {"Break a Key", Saved_At, "", "Bits of n: 31", "", "  1  2"}},
+        {"the working only", {"Working", {}, {}, {"x", "y"}}, {"Working", Saved_At, "", "x", "y"}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Handout_Lines(c.Handout, Saved_At), c.Expected) << c.Name;
+    }
+}
+
+class HandoutWriteTest : public testing::Test {
+public:
+    QString Path(const char *Name) const { return folder.filePath(QString::fromLatin1(Name)); }
+    static THandout_File File(const QString &Path, THandout_Kind Kind) {
+        return {Path.toStdString(), Kind};
+    }
+    static void Put(const QString &Path, const std::string &Contents) {
+        QFile file(Path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Contents.data(), static_cast<qint64>(Contents.size()));
+    }
+
+    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/save_working_test-XXXXXX")};
+};
+
+// A table of numbers, as the windows' workings are, long enough for pages.
+THandout Long_Table(int Rows) {
+    THandout handout{"Working", {"Message: 65"}, {"The message comes back."}, {}};
+    for (int row = 1; row <= Rows; ++row) {
+        handout.Working.push_back(
+            "  " + std::to_string(row) + "   " + std::to_string(row * 37 % 3233) + "   " +
+            std::to_string(row * row % 3233) + "  row " + std::to_string(row));
+    }
+    return handout;
+}
+
+TEST_F(HandoutWriteTest, TheTextFileIsUtf8WithLineFeeds) {
+    const THandout handout{
+        "Make a Key Set", {"Modulus n: 3233"}, {}, {"17 \xC3\x97 2753 = 15 \xC3\x97 3120 + 1"}};
+    const QString path = Path("key-set.txt");
+    ASSERT_EQ(Write_Handout(handout, Saved_At, File(path, Text)), "");
+    EXPECT_EQ(Pdf_Text::File_Bytes(path), "Make a Key Set\n" + Saved_At +
+                                              "\n\nModulus n: 3233\n\n17 \xC3\x97 2753 = 15 "
+                                              "\xC3\x97 3120 + 1\n");
+}
+
+TEST_F(HandoutWriteTest, APdfHoldsTheLinesOnA4PagesWithPageNumbers) {
+    const THandout handout = Long_Table(3);
+    const QString path = Path("short.pdf");
+    ASSERT_EQ(Write_Handout(handout, Saved_At, File(path, Pdf)), "");
+    EXPECT_EQ(Pdf_Text::File_Bytes(path).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(Pdf_Text::Info(path, QStringLiteral("Page size")).contains(u"(A4)"))
+        << Pdf_Text::Info(path, QStringLiteral("Page size")).toStdString();
+    Lines expected;
+    for (const std::string &line : Handout_Lines(handout, Saved_At)) {
+        if (!line.empty()) {
+            expected.push_back(Pdf_Text::Simplified(QString::fromStdString(line)));
+        }
+    }
+    expected.push_back("Page 1 of 1");
+    EXPECT_EQ(Pdf_Text::Lines(path), expected);
+}
+
+TEST_F(HandoutWriteTest, ALocaleThatPrintsOnLetterGetsLetter) {
+    // The C library's paper is that of the C locale here, so Qt's locale
+    // decides.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString path = Path("letter.pdf");
+    const std::string reason = Write_Handout(Long_Table(2), Saved_At, File(path, Pdf));
+    QLocale::setDefault(before);
+    ASSERT_EQ(reason, "");
+    EXPECT_TRUE(Pdf_Text::Info(path, QStringLiteral("Page size")).contains(u"(letter)"))
+        << Pdf_Text::Info(path, QStringLiteral("Page size")).toStdString();
+}
+
+TEST_F(HandoutWriteTest, ALongTableBreaksBetweenLinesAcrossPages) {
+    const THandout handout = Long_Table(200);
+    const QString path = Path("long.pdf");
+    ASSERT_EQ(Write_Handout(handout, Saved_At, File(path, Pdf)), "");
+    const int pages = Pdf_Text::Info(path, QStringLiteral("Pages")).toInt();
+    ASSERT_GE(pages, 3);
+    Lines expected;
+    for (const std::string &line : Handout_Lines(handout, Saved_At)) {
+        if (!line.empty()) {
+            expected.push_back(Pdf_Text::Simplified(QString::fromStdString(line)));
+        }
+    }
+    // Page by page: each holds whole lines of the table, in their order,
+    // then its number; together they hold every line once.
+    Lines found;
+    for (int page = 1; page <= pages; ++page) {
+        Lines lines = Pdf_Text::Lines(path, page, page);
+        ASSERT_FALSE(lines.empty()) << "page " << page;
+        EXPECT_EQ(lines.back(), "Page " + std::to_string(page) + " of " + std::to_string(pages));
+        lines.pop_back();
+        EXPECT_GT(lines.size(), 40U) << "page " << page << " is not filled";
+        found.insert(found.end(), lines.begin(), lines.end());
+    }
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(HandoutWriteTest, ALineTooWideForThePageIsSetSmallerOnOneLine) {
+    THandout handout = Long_Table(2);
+    std::string wide;
+    for (int column = 0; column < 40; ++column) {
+        wide += "  " + std::to_string(1000 + column);
+    }
+    handout.Working.push_back(wide);
+    handout.Lines.push_back("A message as long as a window may write it, which reaches far "
+                            "beyond the margin of a page set in the text's own size.");
+    const QString path = Path("wide.pdf");
+    ASSERT_EQ(Write_Handout(handout, Saved_At, File(path, Pdf)), "");
+    const Lines lines = Pdf_Text::Lines(path);
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), Pdf_Text::Simplified(QString::fromStdString(wide))),
+        lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), handout.Lines.back()), lines.end());
+    // Every word ends inside the right margin of 20 mm.
+    const Pdf_Text::Word_Edges edges = Pdf_Text::Right_Edges(path);
+    ASSERT_GT(edges.Page_Width, 500.0);
+    ASSERT_FALSE(edges.Right.empty());
+    const double margin = 20 / 25.4 * 72;
+    for (double right : edges.Right) {
+        EXPECT_LE(right, edges.Page_Width - margin + 0.5);
+    }
+}
+
+TEST_F(HandoutWriteTest, AFailedWriteGivesTheReasonAndLeavesTheFileThatWasThere) {
+    // A disk too small for the new file: writing past the size limit fails
+    // as a full disk would.
+    const QString path = Path("kept.txt");
+    const std::string old = "the handout saved before\n";
+    Put(path, old);
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit small = limit;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string text_reason = Write_Handout(Long_Table(20), Saved_At, File(path, Text));
+    const std::string pdf_reason = Write_Handout(Long_Table(20), Saved_At, File(path, Pdf));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(text_reason, "File too large");
+    EXPECT_EQ(pdf_reason, "File too large");
+    EXPECT_EQ(Pdf_Text::File_Bytes(path), old);
+    // Nothing is left behind beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString(), "kept.txt");
+}
+
+TEST_F(HandoutWriteTest, APathUnderProcCannotBeWritten) {
+    const std::string old = Pdf_Text::File_Bytes(QStringLiteral("/proc/version"));
+    ASSERT_FALSE(old.empty());
+    for (const char *path : {"/proc/working.txt", "/proc/version"}) {
+        EXPECT_NE(Write_Handout(Long_Table(2), Saved_At, File(QString::fromLatin1(path), Text)), "")
+            << path;
+    }
+    EXPECT_EQ(Pdf_Text::File_Bytes(QStringLiteral("/proc/version")), old);
+}
+
+} // namespace

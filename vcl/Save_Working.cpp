@@ -1,0 +1,355 @@
+#include "Save_Working.h"
+
+#include "Edit.h"
+#include "Label.h"
+#include "RadioButton.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdint>
+
+#if defined(__GLIBC__)
+#include <langinfo.h>
+#endif
+
+namespace {
+
+// The folder of the last file saved in this run.
+std::string Last_Folder;
+
+const char *const Dialog_Title = "Save Working";
+
+// Millimetres of margin around every page.
+constexpr qreal Margin_Mm = 20;
+// The PDF's units per inch: fine enough that sizes and places need no
+// rounding that shows.
+constexpr int Resolution = 720;
+
+// A radio button that is chosen counts as a field with this value.
+const char *const Chosen = "chosen";
+
+QString Q(const std::string &Text) {
+    return QString::fromStdString(Text);
+}
+
+std::string Join(const std::vector<std::string> &Lines) {
+    std::string text;
+    for (const std::string &line : Lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string Accessible_Name(const TControl *Control) {
+    return Control->Widget()->accessibleName().toStdString();
+}
+
+// The field line of a control in the tab order, or an empty text where it
+// has none (a button, an empty field, a choice not made).
+std::string Field_Line(const TControl *Control) {
+    const std::string name = Accessible_Name(Control);
+    if (name.empty() || !Control->Visible()) {
+        return {};
+    }
+    if (const auto *edit = dynamic_cast<const TEdit *>(Control)) {
+        const std::string text = edit->Text();
+        return text.empty() ? std::string() : name + ": " + text;
+    }
+    if (const auto *radio = dynamic_cast<const TRadioButton *>(Control)) {
+        return radio->Checked() ? name + ": " + Chosen : std::string();
+    }
+    return {};
+}
+
+// The paper that the locale prints on: the C library's paper size where a
+// locale of its own sets it, else the paper of the locale Qt reads.
+QPageSize Locale_Paper() {
+#if defined(__GLIBC__)
+    const std::string paper_locale =
+        std::setlocale(LC_PAPER, nullptr) != nullptr ? std::setlocale(LC_PAPER, nullptr) : "C";
+    if (paper_locale != "C" && paper_locale != "POSIX" && !paper_locale.starts_with("C.")) {
+        // glibc hands these numbers (millimetres) back in place of a text.
+        const auto width =
+            static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+        const auto height =
+            static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+        return QPageSize(width == 216 && height == 279 ? QPageSize::Letter : QPageSize::A4);
+    }
+#endif
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
+}
+
+QFont Face(const char *Family, QFont::StyleHint Hint, qreal Points, bool Bold = false) {
+    QFont font(QString::fromLatin1(Family));
+    font.setStyleHint(Hint);
+    font.setFixedPitch(Hint == QFont::TypeWriter);
+    font.setPointSizeF(Points);
+    font.setBold(Bold);
+    return font;
+}
+
+// One line of a page: where its baseline is, its text and its font.
+struct Placed_Line {
+    qreal Baseline;
+    QString Text;
+    QFont Font;
+};
+
+// The font in which Text fits Width: Font itself, or a smaller size of it.
+QFont Fitting(QFont Font, const QString &Text, qreal Width, QPaintDevice *Device) {
+    qreal advance = QFontMetricsF(Font, Device).horizontalAdvance(Text);
+    while (advance > Width && Font.pointSizeF() > 0.5) {
+        Font.setPointSizeF(Font.pointSizeF() * Width / advance * 0.98);
+        advance = QFontMetricsF(Font, Device).horizontalAdvance(Text);
+    }
+    return Font;
+}
+
+// Lays Lines out on pages of Width by Height: each line whole on one page,
+// spaced by its font's line height, never wider than the page.
+std::vector<std::vector<Placed_Line>> Paginate(const std::vector<std::pair<QString, QFont>> &Lines,
+                                               qreal Width, qreal Height, QPaintDevice *Device) {
+    std::vector<std::vector<Placed_Line>> pages(1);
+    qreal top = 0;
+    for (const auto &[text, font] : Lines) {
+        const QFontMetricsF metrics(font, Device);
+        const qreal height = metrics.lineSpacing();
+        if (top + height > Height && top > 0) {
+            pages.emplace_back();
+            top = 0;
+        }
+        pages.back().push_back({top + metrics.ascent(), text, Fitting(font, text, Width, Device)});
+        top += height;
+    }
+    return pages;
+}
+
+} // namespace
+
+THandout Read_Handout(const TForm *Form, const TMemo *Working) {
+    THandout handout;
+    handout.Title = Form->Caption();
+    std::vector<const TControl *> stops;
+    for (int index = 0; index < Form->ComponentCount(); ++index) {
+        const auto *control = dynamic_cast<const TControl *>(Form->Components(index));
+        if (control == nullptr || control == Working) {
+            continue;
+        }
+        if (control->TabOrder() >= 0) {
+            stops.push_back(control);
+        }
+        const auto *label = dynamic_cast<const TLabel *>(control);
+        if (label != nullptr && label->MessageLine() && label->Visible() &&
+            !label->Caption().empty()) {
+            handout.Lines.push_back(label->Caption());
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const TControl *a, const TControl *b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    for (const TControl *control : stops) {
+        std::string line = Field_Line(control);
+        if (!line.empty()) {
+            handout.Fields.push_back(std::move(line));
+        }
+    }
+    handout.Working = Working->Lines();
+    return handout;
+}
+
+std::vector<std::string> Handout_Lines(const THandout &Handout, const std::string &Saved_At) {
+    std::vector<std::string> lines = {Handout.Title, Saved_At, ""};
+    lines.insert(lines.end(), Handout.Fields.begin(), Handout.Fields.end());
+    lines.insert(lines.end(), Handout.Lines.begin(), Handout.Lines.end());
+    if (!Handout.Fields.empty() || !Handout.Lines.empty()) {
+        lines.emplace_back();
+    }
+    lines.insert(lines.end(), Handout.Working.begin(), Handout.Working.end());
+    return lines;
+}
+
+THandout_File Handout_File(const std::string &Chosen_Name, THandout_Kind Chosen_Type) {
+    const QString suffix = QFileInfo(Q(Chosen_Name)).suffix().toLower();
+    if (suffix == QLatin1String("txt")) {
+        return {Chosen_Name, THandout_Kind::Text};
+    }
+    if (suffix == QLatin1String("pdf")) {
+        return {Chosen_Name, THandout_Kind::Pdf};
+    }
+    return {Chosen_Name + (Chosen_Type == THandout_Kind::Pdf ? ".pdf" : ".txt"), Chosen_Type};
+}
+
+std::string Handout_Start_Folder(const std::string &Last, const std::string &Documents,
+                                 const std::string &Home) {
+    if (!Last.empty() && QFileInfo(Q(Last)).isDir()) {
+        return Last;
+    }
+    if (!Documents.empty() && QFileInfo(Q(Documents)).isDir()) {
+        return Documents;
+    }
+    return Home;
+}
+
+std::string Handout_Pdf(const THandout &Handout, const std::string &Saved_At) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(Resolution);
+        writer.setTitle(Q(Handout.Title));
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setPageLayout(QPageLayout(Locale_Paper(), QPageLayout::Portrait,
+                                         QMarginsF(Margin_Mm, Margin_Mm, Margin_Mm, Margin_Mm),
+                                         QPageLayout::Millimeter));
+
+        // The title and the fields in the windows' face, the working in a
+        // fixed pitch so that its tables keep their columns.
+        const QFont title_font = Face("Liberation Sans", QFont::SansSerif, 14, true);
+        const QFont text_font = Face("Liberation Sans", QFont::SansSerif, 10);
+        const QFont table_font = Face("Liberation Mono", QFont::TypeWriter, 9);
+        const QFont footer_font = Face("Liberation Sans", QFont::SansSerif, 8);
+
+        const std::vector<std::string> lines = Handout_Lines(Handout, Saved_At);
+        const std::size_t working_from = lines.size() - Handout.Working.size();
+        std::vector<std::pair<QString, QFont>> set_lines;
+        set_lines.reserve(lines.size());
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const QFont &font = index == 0              ? title_font
+                                : index >= working_from ? table_font
+                                                        : text_font;
+            set_lines.emplace_back(Q(lines[index]), font);
+        }
+
+        const qreal width = writer.width();
+        const QFontMetricsF footer(footer_font, &writer);
+        const qreal body_height = writer.height() - 2 * footer.lineSpacing();
+        const auto pages = Paginate(set_lines, width, body_height, &writer);
+
+        QPainter painter(&writer);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0) {
+                writer.newPage();
+            }
+            for (const Placed_Line &line : pages[page]) {
+                painter.setFont(line.Font);
+                painter.drawText(QPointF(0, line.Baseline), line.Text);
+            }
+            painter.setFont(footer_font);
+            const QString number = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size());
+            painter.drawText(QPointF((width - footer.horizontalAdvance(number)) / 2,
+                                     writer.height() - footer.descent()),
+                             number);
+        }
+    }
+    return bytes.toStdString();
+}
+
+std::string Write_Handout(const THandout &Handout, const std::string &Saved_At,
+                          const THandout_File &File) {
+    const std::string contents = File.Kind == THandout_Kind::Pdf
+                                     ? Handout_Pdf(Handout, Saved_At)
+                                     : Join(Handout_Lines(Handout, Saved_At));
+    // The old file is replaced only once the new one is complete. Written
+    // unbuffered: a write that fails while Qt flushes its buffer on commit
+    // would go unnoticed, and a short file would replace a whole one.
+    QSaveFile file(Q(File.Path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return file.errorString().toStdString();
+    }
+    // A write cut short (a full disk) is tried again for the rest, which
+    // then fails with the system's reason.
+    const char *rest = contents.data();
+    qint64 left = static_cast<qint64>(contents.size());
+    while (left > 0) {
+        const qint64 written = file.write(rest, left);
+        if (written <= 0) {
+            const std::string reason = file.errorString().toStdString();
+            file.cancelWriting();
+            return reason;
+        }
+        rest += written;
+        left -= written;
+    }
+    if (!file.commit()) {
+        return file.errorString().toStdString();
+    }
+    return {};
+}
+
+void Save_Working(TForm *Form, const TMemo *Working, const std::string &Proposed_Name) {
+    const QString text_filter = QString::fromLatin1(Handout_Text_Filter);
+    const QString pdf_filter = QString::fromLatin1(Handout_Pdf_Filter);
+    const std::string documents =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    const std::string folder =
+        Handout_Start_Folder(Last_Folder, documents, QDir::homePath().toStdString());
+
+    // Qt's own dialog, the same on every desktop, asks before it replaces a
+    // file.
+    QFileDialog dialog(Form->Widget(), QString::fromLatin1(Dialog_Title), Q(folder));
+    dialog.setObjectName(QStringLiteral("Save_Working_Dialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({text_filter, pdf_filter});
+    // A name typed without an extension takes the chosen type's.
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, pdf_filter](const QString &Filter) {
+                         dialog.setDefaultSuffix(Filter == pdf_filter ? QStringLiteral("pdf")
+                                                                      : QStringLiteral("txt"));
+                     });
+    dialog.selectFile(Q(Proposed_Name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const THandout_Kind chosen_type =
+        dialog.selectedNameFilter() == pdf_filter ? THandout_Kind::Pdf : THandout_Kind::Text;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const THandout_File file = Handout_File(chosen.toStdString(), chosen_type);
+    const QString path = Q(file.Path);
+    // The dialog asked of the name it was given; a name with another
+    // extension has had one added, and that file is asked of here, as Qt does.
+    if (path != chosen && QFileInfo::exists(path)) {
+        const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(path).fileName());
+        if (QMessageBox::warning(Form->Widget(), QString::fromLatin1(Dialog_Title), question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes) {
+            return;
+        }
+    }
+    const std::string saved_at = QDateTime::currentDateTime()
+                                     .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
+                                     .toStdString();
+    const std::string reason = Write_Handout(Read_Handout(Form, Working), saved_at, file);
+    if (reason.empty()) {
+        // The next dialog starts where this file went.
+        Last_Folder = QFileInfo(path).absolutePath().toStdString();
+    } else {
+        QMessageBox::warning(Form->Widget(), QString::fromLatin1(Dialog_Title),
+                             QStringLiteral("Could not save %1: %2.")
+                                 .arg(QDir::toNativeSeparators(path), Q(reason)));
+    }
+}

@@ -1,0 +1,69 @@
+// A window's working saved as a handout: a text or PDF file that the user
+// names in a file dialog. A window says only what it is (its caption), which
+// memo holds its working and which file name to propose; what goes into the
+// file is read from its controls: the fields in tab order under their
+// accessible names, the lines that the window writes (messages, verdicts),
+// then the working exactly as shown. A file is written whole or not at all,
+// and a failure is reported with the system's reason.
+#pragma once
+
+#include "Form.h"
+#include "Memo.h"
+
+#include <string>
+#include <vector>
+
+// What a window shows, as a handout holds it.
+struct THandout {
+    std::string Title;
+    // "Name: value" of each field that is not empty, in tab order.
+    std::vector<std::string> Fields;
+    // The lines that the window writes, as they show, top to bottom.
+    std::vector<std::string> Lines;
+    // The working memo's lines.
+    std::vector<std::string> Working;
+};
+
+enum class THandout_Kind { Text, Pdf };
+
+// The file that a name chosen in the dialog stands for.
+struct THandout_File {
+    std::string Path;
+    THandout_Kind Kind;
+};
+
+// The dialog's file types, in the order it offers them.
+inline constexpr const char *Handout_Text_Filter = "Text (*.txt)";
+inline constexpr const char *Handout_Pdf_Filter = "PDF (*.pdf)";
+
+// What Form shows now; Working is its memo of the working.
+THandout Read_Handout(const TForm *Form, const TMemo *Working);
+
+// The text file's lines: the title, the moment of saving (Saved_At, as
+// YYYY-MM-DDTHH:MM:SS), an empty line, the fields and the window's lines
+// followed by an empty line where there are any, then the working.
+std::vector<std::string> Handout_Lines(const THandout &Handout, const std::string &Saved_At);
+
+// A name ending in .txt or .pdf (in any case) keeps that kind; any other
+// name takes the chosen file type's kind, and its extension is added.
+THandout_File Handout_File(const std::string &Chosen, THandout_Kind Chosen_Type);
+
+// Where the dialog starts: the folder saved to last in this run, else the user's
+// documents folder where it exists, else the home folder.
+std::string Handout_Start_Folder(const std::string &Last, const std::string &Documents,
+                                 const std::string &Home);
+
+// The handout as a PDF document, on the locale's paper (Letter where the
+// locale's paper is Letter, else A4): the working in a fixed pitch, every
+// line whole on one page and within the margins, pages numbered.
+std::string Handout_Pdf(const THandout &Handout, const std::string &Saved_At);
+
+// Writes the handout to File; returns an empty text, or the system's reason
+// why the file could not be written, in which case any file that was there
+// is left as it was.
+std::string Write_Handout(const THandout &Handout, const std::string &Saved_At,
+                          const THandout_File &File);
+
+// Asks for a file in the "Save Working" dialog, proposing Proposed_Name, and
+// saves Form's handout there; a failure is told in a message box.
+void Save_Working(TForm *Form, const TMemo *Working, const std::string &Proposed_Name);
