@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server with a temporary home and
+# saves the Working window's working through Qt's real file dialog: a click
+# on "Save..." opens "Save Working" in the documents folder, a typed name
+# ending in .pdf gives a PDF whose text holds the working; Ctrl+S in the
+# Working window proposes working.txt in the folder used last, and Return
+# saves the text file; a name in a missing folder fails with a message box
+# titled "Save Working", after which the window still shows its working.
+set -euo pipefail
+source "$(dirname "$0")/common.sh" "$@"
+
+for tool in pdftotext; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+# The user's home, documents and settings are temporary folders.
+home=$(mktemp -d)
+trap 'kill "${background_pids[@]}" 2>/dev/null || true; rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
+documents=$home/Documents
+mkdir -p "$documents"
+
+dialog_title="Save Working"
+working_line="First coded message: 65^17 mod 3233 = 2790"
+
+# The visible windows with this exact title, one id a line.
+windows_titled() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+
+# Waits (at most ten seconds) for a file to exist.
+wait_file() {
+    for _ in $(seq 100); do
+        [[ -s $1 ]] && return
+        sleep 0.1
+    done
+    fail "$2"
+}
+
+start_program
+xdotool type --delay 20 "65"
+xdotool key --delay 20 Tab Tab Tab # Paste, Paste, then the key-pair field
+xdotool type --delay 20 "17, 3233"
+xdotool key --delay 20 Tab space   # the first Encode / Decode button
+xdotool key F2
+view=$(wait_window "Working")
+[[ $(xdotool getwindowfocus) == "$window" ]] || fail "the Working window took the keyboard"
+
+# The mouse on "Save...", at the Working window's bottom left.
+eval "$(xdotool getwindowgeometry --shell "$view")"
+xdotool mousemove --window "$view" --sync 48 $((HEIGHT - 24)) click 1
+dialog=$(wait_window "$dialog_title")
+xdotool windowfocus --sync "$dialog"
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 20 "handout.pdf"
+xdotool key Return
+wait_file "$documents/handout.pdf" "no handout.pdf in the documents folder"
+[[ $(head -c 5 "$documents/handout.pdf") == "%PDF-" ]] || fail "handout.pdf is not a PDF"
+pdftotext -layout "$documents/handout.pdf" - | tr -s ' ' | grep -qF "$working_line" ||
+    fail "the PDF's text does not hold '$working_line'"
+echo "ok: Save... opens the dialog in the documents folder and a name ending in .pdf saves a PDF"
+
+# Ctrl+S in the Working window; the proposed name, in the folder used last.
+wait_window_gone "$dialog_title" "the file dialog stays open"
+xdotool windowfocus --sync "$view"
+xdotool key ctrl+s
+dialog=$(wait_window "$dialog_title")
+xdotool windowfocus --sync "$dialog"
+xdotool key Return
+wait_file "$documents/working.txt" "Ctrl+S and Return did not save working.txt in the folder used last"
+mapfile -t lines <"$documents/working.txt"
+[[ ${lines[0]} == "Working" ]] || fail "the text file starts with '${lines[0]}'"
+[[ ${lines[1]} =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] ||
+    fail "the second line '${lines[1]}' is not the moment of saving"
+[[ -z ${lines[2]} && ${lines[3]} == "$working_line" ]] ||
+    fail "the working does not follow an empty line: '${lines[2]}', '${lines[3]}'"
+echo "ok: Ctrl+S proposes working.txt and saves the text file"
+
+# A name in a folder that does not exist: the dialog closes and a message
+# box of the same title says why. (Typed, a path under /proc would open the
+# list of its files over the field; the widget tests save there.)
+wait_window_gone "$dialog_title" "the file dialog stays open"
+xdotool windowfocus --sync "$view"
+xdotool key ctrl+s
+dialog=$(wait_window "$dialog_title")
+xdotool windowfocus --sync "$dialog"
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 20 "missing-folder/handout.txt"
+xdotool key Return
+message=""
+for _ in $(seq 100); do
+    message=$(windows_titled "$dialog_title" | grep -vx "$dialog" | head -n1 || true)
+    [[ -n $message ]] && break
+    sleep 0.1
+done
+[[ -n $message ]] || fail "no message box after a save into a missing folder"
+xdotool windowfocus --sync "$message"
+xdotool key Return
+wait_window_gone "$dialog_title" "the message box stays open"
+[[ -n $(windows_titled "Working") ]] || fail "the Working window went away"
+[[ ! -e $documents/missing-folder ]] || fail "the missing folder appeared"
+echo "ok: a save into a missing folder ends in a message box and the Working window stays"
