@@ -9,6 +9,7 @@
 
 #include "Form.h"
 #include "Memo.h"
+#include "ShortCut.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ struct THandout {
     // The working memo's lines.
     std::vector<std::string> Working;
 };
+
+// The button that saves a window's working, the same in every window.
+inline constexpr const char *Save_Working_Caption = "Save...";
+inline constexpr const char *Save_Working_Hint = "Save the working as a text or PDF file";
+inline constexpr const char *Save_Working_Accessible_Name = "Save working";
+inline constexpr TShortCut Save_Working_Short_Cut = scCtrl | 'S';
 
 enum class THandout_Kind { Text, Pdf };
 
