@@ -64,6 +64,7 @@ public:
     void FormResize(TObject *Sender);
 
 private:
+    void Load_Layout();
     void Filter_Key_Pair_Field(TEdit *Field);
     void Update_Results();
 
