@@ -23,7 +23,7 @@ TEST_PACKAGES=(
     at-spi2-core python3-pyatspi
     libxcb1-dev libxcb-damage0-dev
     dpkg-dev file desktop-file-utils appstream lintian
-    poppler-utils
+    poppler-utils locales
 )
 
 # Installs those of the named packages that are missing.

@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
@@ -152,17 +154,49 @@ TEST_F(HandoutWriteTest, APdfHoldsTheLinesOnA4PagesWithPageNumbers) {
     EXPECT_EQ(Pdf_Text::Lines(path), expected);
 }
 
-TEST_F(HandoutWriteTest, ALocaleThatPrintsOnLetterGetsLetter) {
-    // The C library's paper is that of the C locale here, so Qt's locale
-    // decides.
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QString path = Path("letter.pdf");
-    const std::string reason = Write_Handout(Long_Table(2), Saved_At, File(path, Pdf));
-    QLocale::setDefault(before);
-    ASSERT_EQ(reason, "");
-    EXPECT_TRUE(Pdf_Text::Info(path, QStringLiteral("Page size")).contains(u"(letter)"))
-        << Pdf_Text::Info(path, QStringLiteral("Page size")).toStdString();
+TEST_F(HandoutWriteTest, ThePaperIsTheLocalesLetterOrA4) {
+    // The C library's paper where its locale sets one (built here for the
+    // test), else the paper of Qt's locale.
+    struct Case {
+        const char *Paper_Locale; // null: the C library's C locale
+        QLocale Qt_Locale;
+        const char *Expected;
+    };
+    const Case cases[] = {
+        {nullptr, QLocale(QLocale::English, QLocale::UnitedStates), "(letter)"},
+        {nullptr, QLocale(QLocale::German, QLocale::Germany), "(A4)"},
+        {"en_US", QLocale(QLocale::German, QLocale::Germany), "(letter)"},
+        {"de_DE", QLocale(QLocale::English, QLocale::UnitedStates), "(A4)"},
+    };
+    const QString locales = Path("locales");
+    ASSERT_TRUE(QDir().mkpath(locales));
+    const QLocale qt_before;
+    const std::string paper_before = std::setlocale(LC_PAPER, nullptr);
+    qputenv("LOCPATH", locales.toLocal8Bit());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Paper_Locale != nullptr ? c.Paper_Locale : "C");
+        if (c.Paper_Locale != nullptr) {
+            const QString name = QString::fromLatin1(c.Paper_Locale);
+            ASSERT_EQ(QProcess::execute(QStringLiteral("localedef"),
+                                        {QStringLiteral("-i"), name, QStringLiteral("-f"),
+                                         QStringLiteral("UTF-8"),
+                                         locales + u'/' + name + QStringLiteral(".UTF-8")}),
+                      0);
+            ASSERT_NE(std::setlocale(LC_PAPER, (name + QStringLiteral(".UTF-8")).toLatin1()),
+                      nullptr);
+        } else {
+            std::setlocale(LC_PAPER, "C");
+        }
+        QLocale::setDefault(c.Qt_Locale);
+        const QString path = Path("paper.pdf");
+        const std::string reason = Write_Handout(Long_Table(2), Saved_At, File(path, Pdf));
+        std::setlocale(LC_PAPER, paper_before.c_str());
+        QLocale::setDefault(qt_before);
+        ASSERT_EQ(reason, "");
+        const QString size = Pdf_Text::Info(path, QStringLiteral("Page size"));
+        EXPECT_TRUE(size.contains(QLatin1String(c.Expected))) << size.toStdString();
+    }
+    qunsetenv("LOCPATH");
 }
 
 TEST_F(HandoutWriteTest, ALongTableBreaksBetweenLinesAcrossPages) {
