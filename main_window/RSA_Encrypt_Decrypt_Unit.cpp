@@ -5,6 +5,7 @@
 #include "Dispatch.h"
 #include "Key_Set_Unit.h"
 #include "RSA_Encrypt_AboutUnit.h"
+#include "Sign_Verify_Unit.h"
 #include "Text_Messages_Unit.h"
 #include "Text_Rules.h"
 #include "Working_Unit.h"
@@ -256,5 +257,19 @@ void TForm_Main_Encrypt_Decrypt::BreakAKey1Click(TObject *Sender) {
     Form_Break_Key->Take_Key_Pairs(Key_Pairs());
     if (Form_Break_Key->ShowModal() == mrOk) {
         Use_Key_Pairs({Form_Break_Key->Public_Pair(), Form_Break_Key->Private_Pair()});
+    }
+}
+
+void TForm_Main_Encrypt_Decrypt::SignAndVerify1Click(TObject *Sender) {
+    (void)Sender;
+    // Built when first chosen and owned by the application, like the Text
+    // Messages window; it signs with the second key pair and verifies with
+    // the first when it has no pairs of its own, and stays open beside this
+    // window.
+    if (Form_Sign_Verify == nullptr && Application != nullptr && Application->MainForm() == this) {
+        Application->CreateForm(Form_Sign_Verify);
+    }
+    if (Form_Sign_Verify != nullptr) {
+        Form_Sign_Verify->Show_With_Key_Pairs(Key_Pairs());
     }
 }

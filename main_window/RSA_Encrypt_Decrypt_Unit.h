@@ -50,6 +50,7 @@ public:
     TMenuItem *MakeKeySet1 = nullptr;
     TMenuItem *TextMessages1 = nullptr;
     TMenuItem *BreakAKey1 = nullptr;
+    TMenuItem *SignAndVerify1 = nullptr;
 
     void FormCreate(TObject *Sender);
     void Update_All(TObject *Sender);
@@ -70,6 +71,7 @@ public:
     void MakeKeySet1Click(TObject *Sender);
     void TextMessages1Click(TObject *Sender);
     void BreakAKey1Click(TObject *Sender);
+    void SignAndVerify1Click(TObject *Sender);
 
     // The coded messages that show, each with what it was computed from.
     Text_Rules::Coded_Rows Shown_Coded_Rows() const;
