@@ -155,8 +155,16 @@ std::string Hex(const Digest &Value) {
 }
 
 std::uint64_t Fingerprint(const Digest &Value, std::uint64_t Modulus) {
-    // Horner's rule from the most significant byte; the remainder times 256
-    // needs more than 64 bits for a modulus above 2^56.
+    // Horner's rule from the most significant byte. The remainder times 256
+    // fits in 64 bits below 2^56, where every modulus of the window lies and
+    // the search computes a hundred thousand of these; above, 128 bits.
+    if (Modulus <= (std::uint64_t{1} << 56U)) {
+        std::uint64_t remainder = 0;
+        for (const std::uint8_t byte : Value) {
+            remainder = (remainder * 256 + byte) % Modulus;
+        }
+        return remainder;
+    }
     unsigned __int128 remainder = 0;
     for (const std::uint8_t byte : Value) {
         remainder = (remainder * 256 + byte) % Modulus;

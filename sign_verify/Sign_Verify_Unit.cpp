@@ -37,7 +37,7 @@ void Keep_Message_Field(TEdit *Field) {
 
 } // namespace
 
-TForm_Sign_Verify::TForm_Sign_Verify(TComponent *AOwner) : TForm(AOwner) {
+TForm_Sign_Verify::TForm_Sign_Verify(TComponent *AOwner) : TForm(AOwner), Hash(Sha256) {
     Load_Layout();
     Handlers_Enabled = true;
     Update_Results();
@@ -73,7 +73,7 @@ void TForm_Sign_Verify::Write_Following(TEdit *Field, bool Follows, const std::s
 
 void TForm_Sign_Verify::Update_Results() {
     using namespace Sign_Verify_Text;
-    const Sign_Side sign = Describe_Sign(Edit_Message->Text(), Edit_Private_Pair->Text(), Sha256);
+    const Sign_Side sign = Describe_Sign(Edit_Message->Text(), Edit_Private_Pair->Text(), Hash);
     if (sign.Signature != Edit_Signature->Text()) {
         Edit_Signature->SetText(sign.Signature);
         Write_Following(Edit_Signature_Received, signature_follows_, sign.Signature);
@@ -85,14 +85,14 @@ void TForm_Sign_Verify::Update_Results() {
 
     const Verify_Side verify =
         Describe_Verify(Edit_Message_Received->Text(), Edit_Signature_Received->Text(),
-                        Edit_Public_Pair->Text(), Sha256);
+                        Edit_Public_Pair->Text(), Hash);
     Edit_Received_Fingerprint->SetText(verify.Fingerprint);
     Edit_Signature_Power->SetText(verify.Signature_Power);
     Show_Line(Label_Verify_Line, verify.Line);
 
     std::vector<std::string> working =
         Working(Edit_Message->Text(), Edit_Private_Pair->Text(), Edit_Message_Received->Text(),
-                Edit_Signature_Received->Text(), Edit_Public_Pair->Text(), Sha256);
+                Edit_Signature_Received->Text(), Edit_Public_Pair->Text(), Hash);
     if (working != shown_working_) {
         Memo_Working->SetLines(working);
         shown_working_ = std::move(working);
@@ -220,7 +220,7 @@ void TForm_Sign_Verify::BitBtn_Find_TwinsClick(TObject *Sender) {
     callbacks.Finished = [this, number](const Sign_Verify_Text::Twin_Report &Report) {
         Queue_Call(this, [this, number, Report] { Search_Finished(number, Report); });
     };
-    search_ = std::make_unique<Sign_Verify_Text::Twin_Run>(message, slip_in, modulus, Sha256,
+    search_ = std::make_unique<Sign_Verify_Text::Twin_Run>(message, slip_in, modulus, Hash,
                                                            std::move(callbacks));
 }
 
@@ -275,7 +275,7 @@ void TForm_Sign_Verify::Search_Finished(unsigned Number,
     // The twins are written whole, past the typing limit, with the new
     // signature; the fields they are written into follow nothing any more.
     const std::string signature =
-        Sign_Verify_Text::Describe_Sign(Report.Sign_Variant, Edit_Private_Pair->Text(), Sha256)
+        Sign_Verify_Text::Describe_Sign(Report.Sign_Variant, Edit_Private_Pair->Text(), Hash)
             .Signature;
     {
         const Gate_Closed gate(Handlers_Enabled);

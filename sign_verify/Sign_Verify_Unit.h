@@ -16,6 +16,7 @@
 #include "Label.h"
 #include "Memo.h"
 #include "ProgressBar.h"
+#include "Sign_Verify_Text.h"
 #include "Text_Rules.h"
 
 #include <memory>
@@ -87,6 +88,10 @@ public:
     // Whether a search goes on: from "Find Twin Messages" until its last
     // report has been shown, also after Cancel asked it to stop.
     bool Searching() const { return searching_; }
+
+    // The digest behind every fingerprint: SHA-256. A test may slow it down
+    // to watch a search while it runs.
+    Sign_Verify_Text::Digest_Function Hash;
 
 private:
     // In Sign_Verify_Layout: the controls from the table, and their places
