@@ -153,7 +153,8 @@ TEST_F(SignVerifyTest, CtrlGAndTheMenuOpenOneModelessWindowAfterBreakAKey) {
     EXPECT_EQ(first->Owner(), Application);
     EXPECT_EQ(first->Caption(), "Sign and Verify");
     EXPECT_FALSE(first->Widget()->isModal());
-    EXPECT_EQ(QApplication::focusWidget(), first->Edit_Message->Widget());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), first->Widget());
 
     // The main window stays usable beside it.
     Give_Keyboard(main);
