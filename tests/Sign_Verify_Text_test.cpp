@@ -54,6 +54,10 @@ TEST(SignVerifyText, FingerprintIsTheDigestAsOneNumberModuloN) {
     all_ones.fill(0xFF);
     EXPECT_EQ(Fingerprint(all_ones, 255), 0U);
     EXPECT_EQ(Fingerprint(all_ones, 65536), 65535U);
+    // Past 2^56 the remainder times 256 needs more than 64 bits.
+    EXPECT_EQ(Fingerprint(all_ones, std::uint64_t{1} << 57U), (std::uint64_t{1} << 57U) - 1);
+    EXPECT_EQ(Fingerprint(all_ones, ~std::uint64_t{0}), 0U);
+    EXPECT_EQ(Fingerprint(all_ones, ~std::uint64_t{0} - 1), 15U);
 }
 
 TEST(SignVerifyText, WorkedExamplesSignAndVerify) {
