@@ -37,7 +37,7 @@ constexpr int Min_Client_Height = Memo_Top + 70 + Margin;
 const TFont_Row Text_Font = {"Arial", 16};
 const TFont_Row Long_Text_Font = {"Arial", 16, true, TFontPitch::fpDefault, TFontQuality::fqDraft};
 const TFont_Row Message_Font = {"Arial", 14};
-const TFont_Row Digest_Font = {"Liberation Mono", 14, true, TFontPitch::fpFixed};
+const TFont_Row Digest_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
 const TFont_Row Working_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed,
                                 TFontQuality::fqDraft};
 

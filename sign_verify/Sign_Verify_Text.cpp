@@ -107,9 +107,9 @@ void Add_Fingerprint_Lines(std::vector<std::string> &Lines, const char *Whose,
     Lines.push_back(std::string("SHA-256 of ") + Whose + " (" + Bytes_Text(Message.size()) +
                     " of UTF-8):");
     Lines.push_back("  " + Hex(Result.Value));
-    Lines.push_back("Read as one number of 256 bits and taken modulo n = " + Number_Text(Modulus) +
-                    " (byte by byte: r = (r * 256 + byte) mod n), the fingerprint is " +
-                    Number_Text(Result.Fingerprint) + ".");
+    Lines.push_back("Read as one number of 256 bits, modulo n = " + Number_Text(Modulus) +
+                    ", the fingerprint is " + Number_Text(Result.Fingerprint) + ".");
+    Lines.emplace_back("  (byte by byte, the first byte first: r = (r * 256 + byte) mod n)");
 }
 
 } // namespace
