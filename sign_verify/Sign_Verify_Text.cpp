@@ -155,16 +155,20 @@ std::string Hex(const Digest &Value) {
 }
 
 std::uint64_t Fingerprint(const Digest &Value, std::uint64_t Modulus) {
-    // Horner's rule from the most significant byte. The remainder times 256
-    // fits in 64 bits below 2^56, where every modulus of the window lies and
-    // the search computes a hundred thousand of these; above, 128 bits.
-    if (Modulus <= (std::uint64_t{1} << 56U)) {
+    // Horner's rule from the most significant end. Below 2^32, where every
+    // modulus of the window lies and the search computes a hundred thousand
+    // of these, four bytes at a time fit in 64 bits: 8 divisions, not 32.
+    if (Modulus <= (std::uint64_t{1} << 32U)) {
         std::uint64_t remainder = 0;
-        for (const std::uint8_t byte : Value) {
-            remainder = (remainder * 256 + byte) % Modulus;
+        for (std::size_t i = 0; i < Value.size(); i += 4) {
+            const std::uint64_t word = std::uint64_t{Value[i]} << 24U |
+                                       std::uint64_t{Value[i + 1]} << 16U |
+                                       std::uint64_t{Value[i + 2]} << 8U | Value[i + 3];
+            remainder = (remainder << 32U | word) % Modulus;
         }
         return remainder;
     }
+    // Above, the remainder times 256 needs up to 72 bits.
     unsigned __int128 remainder = 0;
     for (const std::uint8_t byte : Value) {
         remainder = (remainder * 256 + byte) % Modulus;

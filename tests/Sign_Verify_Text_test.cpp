@@ -44,7 +44,14 @@ TEST(SignVerifyText, FingerprintIsTheDigestAsOneNumberModuloN) {
     const Digest hello = Sha256("HELLO");
     const struct {
         std::uint64_t modulus, fingerprint;
-    } cases[] = {{3233, 820}, {1, 0}, {2, 1}, {2147483647, 1491822800}};
+    } cases[] = {{3233, 820},
+                 {1, 0},
+                 {2, 1},
+                 {2147483647, 1491822800},
+                 // Either side of 2^32, where the reduction changes its width.
+                 {4294967295, 1299237171},
+                 {4294967296, 243524821},
+                 {4294967297, 4002086329}};
     for (const auto &c : cases) {
         EXPECT_EQ(Fingerprint(hello, c.modulus), c.fingerprint) << c.modulus;
     }
@@ -54,8 +61,9 @@ TEST(SignVerifyText, FingerprintIsTheDigestAsOneNumberModuloN) {
     all_ones.fill(0xFF);
     EXPECT_EQ(Fingerprint(all_ones, 255), 0U);
     EXPECT_EQ(Fingerprint(all_ones, 65536), 65535U);
-    // Past 2^56 the remainder times 256 needs more than 64 bits.
+    // Past 2^32 the remainder is worked out a byte at a time in 128 bits.
     EXPECT_EQ(Fingerprint(all_ones, std::uint64_t{1} << 57U), (std::uint64_t{1} << 57U) - 1);
+    EXPECT_EQ(Fingerprint(all_ones, (std::uint64_t{1} << 32U) + 1), 0U);
     EXPECT_EQ(Fingerprint(all_ones, ~std::uint64_t{0}), 0U);
     EXPECT_EQ(Fingerprint(all_ones, ~std::uint64_t{0} - 1), 15U);
 }
