@@ -62,7 +62,6 @@ public:
     void FormResize(TObject *Sender);
 
 private:
-    void Filter_Key_Pair_Field(TEdit *Field);
     void Update_Results();
 
     // False while the layout loads and while a handler writes a field
