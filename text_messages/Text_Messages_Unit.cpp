@@ -232,15 +232,23 @@ void TForm_Text_Messages::Update_Results() {
                                          ? Text_Coding::Code::Character_Codes
                                          : Text_Coding::Code::Letters;
     // The numbers to decode follow each new coded blocks, so that the
-    // decoding row works on the encoding row's result as it changes.
+    // decoding row works on the encoding row's result as it changes, until
+    // the user puts numbers of their own there.
     const std::string shown = Edit_Coded_Blocks->Text();
-    Text_Messages_Text::Text_Messages_View view = Text_Messages_Text::Describe_Following(
-        Edit_Text->Text(), chosen, Edit_Encode_Pair->Text(), shown, Edit_Blocks_To_Decode->Text(),
-        Edit_Decode_Pair->Text());
+    const bool follows = Blocks_To_Decode_Following.Follows();
+    Text_Messages_Text::Text_Messages_View view =
+        follows
+            ? Text_Messages_Text::Describe_Following(
+                  Edit_Text->Text(), chosen, Edit_Encode_Pair->Text(), shown,
+                  Edit_Blocks_To_Decode->Text(), Edit_Decode_Pair->Text())
+            : Text_Messages_Text::Describe(Edit_Text->Text(), chosen, Edit_Encode_Pair->Text(),
+                                           Edit_Blocks_To_Decode->Text(), Edit_Decode_Pair->Text());
     if (view.Coded_Blocks != shown) {
         const Gate_Closed gate(Handlers_Enabled);
         Edit_Coded_Blocks->SetText(view.Coded_Blocks);
-        Edit_Blocks_To_Decode->SetText(view.Coded_Blocks);
+        if (follows) {
+            Edit_Blocks_To_Decode->SetText(view.Coded_Blocks);
+        }
     }
     Show_Line(Label_Block_Size, view.Block_Size);
     Show_Line(Label_Encode_Message, view.Encode_Message);
@@ -277,6 +285,7 @@ void TForm_Text_Messages::Edit_Decode_PairChange(TObject *Sender) {
 void TForm_Text_Messages::Edit_Blocks_To_DecodeChange(TObject *Sender) {
     (void)Sender;
     if (Handlers_Enabled) {
+        Blocks_To_Decode_Following.User_Changed(Edit_Blocks_To_Decode->Text());
         Update_Results();
     }
 }
