@@ -217,13 +217,12 @@ std::string Check_Public_Pair(std::string_view Text) {
     return Pair_Message(Factoring::Check_Pair(reading.E, reading.N));
 }
 
-Key_Set_Text::Filtered_Input Filter_Bits(std::string_view Text, int Sel_Start, int Sel_Length) {
-    return Key_Set_Text::Filter_Input(Text, Sel_Start, Sel_Length, Bits_Digits);
+std::string Filter_Bits(std::string_view Text) {
+    return Key_Set_Text::Filter_Input(Text, Bits_Digits);
 }
 
 std::optional<unsigned> Read_Bits(std::string_view Text) {
-    const std::optional<std::uint64_t> bits =
-        Key_Set_Text::Read_Input(Filter_Bits(Text, 0, 0).Text);
+    const std::optional<std::uint64_t> bits = Key_Set_Text::Read_Input(Filter_Bits(Text));
     if (!bits || *bits < Factoring::Smallest_Bits || *bits > Factoring::Largest_Bits) {
         return std::nullopt;
     }

@@ -46,7 +46,7 @@ std::string Check_Public_Pair(std::string_view Text);
 // Factoring::Smallest_Bits to Factoring::Largest_Bits.
 inline constexpr std::size_t Bits_Digits = 2;
 inline constexpr unsigned First_Bits = 31;
-Key_Set_Text::Filtered_Input Filter_Bits(std::string_view Text, int Sel_Start, int Sel_Length);
+std::string Filter_Bits(std::string_view Text);
 std::optional<unsigned> Read_Bits(std::string_view Text);
 
 // "e, n" of Factoring::Random_Public_Pair, as the public pair field holds it.

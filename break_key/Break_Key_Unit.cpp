@@ -136,6 +136,11 @@ TForm_Break_Key::TForm_Break_Key(TComponent *AOwner)
     : TForm(AOwner), Generator(std::random_device{}()) {
     Load_Layout();
     ApplyTabOrder();
+    // The public pair is filtered as the main window filters its key-pair
+    // fields.
+    Edit_Public_Pair->SetFilter(Text_Filter(Text_Rules::Filter_Key_Pair), Handlers_Enabled);
+    Edit_Bits->SetFilter(Text_Filter(Break_Key_Text::Filter_Bits), Handlers_Enabled);
+    Handlers_Enabled = true;
     Edit_Bits->SetText(std::to_string(Break_Key_Text::First_Bits));
     Clear_Results();
     Update_Buttons();
@@ -244,15 +249,7 @@ void TForm_Break_Key::Set_Running(bool Value) {
 
 void TForm_Break_Key::Edit_Public_PairChange(TObject *Sender) {
     (void)Sender;
-    // Filtered as the main window filters its key-pair fields; the write
-    // raises this handler again, on a text it leaves alone.
-    const std::string filtered = Text_Rules::Filter_Key_Pair(Edit_Public_Pair->Text());
-    if (filtered != Edit_Public_Pair->Text()) {
-        const int start = Edit_Public_Pair->SelStart();
-        const int length = Edit_Public_Pair->SelLength();
-        Edit_Public_Pair->SetText(filtered);
-        Edit_Public_Pair->SetSelStart(start);
-        Edit_Public_Pair->SetSelLength(length);
+    if (!Handlers_Enabled) {
         return;
     }
     // Results belong to the pair they were found for: a run still under way
@@ -269,15 +266,9 @@ void TForm_Break_Key::Edit_Public_PairChange(TObject *Sender) {
 
 void TForm_Break_Key::Edit_BitsChange(TObject *Sender) {
     (void)Sender;
-    const Key_Set_Text::Filtered_Input filtered = Break_Key_Text::Filter_Bits(
-        Edit_Bits->Text(), Edit_Bits->SelStart(), Edit_Bits->SelLength());
-    if (filtered.Text != Edit_Bits->Text()) {
-        Edit_Bits->SetText(filtered.Text);
-        Edit_Bits->SetSelStart(filtered.Sel_Start);
-        Edit_Bits->SetSelLength(filtered.Sel_Length);
-        return;
+    if (Handlers_Enabled) {
+        Update_Buttons();
     }
-    Update_Buttons();
 }
 
 void TForm_Break_Key::BitBtn_Random_Public_PairClick(TObject *Sender) {

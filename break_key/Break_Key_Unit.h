@@ -99,6 +99,9 @@ private:
     void Run_Method_Done(unsigned Number, const Method_Report &Report);
     void Run_Finished(unsigned Number, const Run_Report &Report);
 
+    // False while the layout loads, so the change events of its writes run
+    // no filter and no handler.
+    bool Handlers_Enabled = false;
     std::unique_ptr<Break_Run> run_;
     unsigned run_number_ = 0;
     bool running_ = false;

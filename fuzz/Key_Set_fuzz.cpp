@@ -2,6 +2,7 @@
 // be the first error in the checked order, found here by trial division and
 // plain arithmetic, or a key set whose two pairs, read as the main window
 // reads a key pair, bring messages back through the modular power both ways.
+#include "Edit_Filter.h"
 #include "Key_Set_Text.h"
 #include "Require.h"
 #include "StandardUnit.h"
@@ -72,7 +73,9 @@ Key_Set_Error Expected_Error(std::optional<std::uint64_t> p, std::optional<std::
 }
 
 void Check_Filter(const std::string &raw, int start, int length) {
-    const Key_Set_Text::Filtered_Input kept = Key_Set_Text::Filter_Input(raw, start, length);
+    const Filtered_Input kept =
+        Keep_With_Caret([](std::string_view Text) { return Key_Set_Text::Filter_Input(Text); },
+                        {raw, start, length});
     std::string digits;
     for (const char c : raw) {
         if (c >= '0' && c <= '9' && digits.size() < Key_Set_Text::Input_Digits) {

@@ -1,17 +1,17 @@
 // The Sign and Verify window's rules on arbitrary texts: the message and the
 // two key pairs as their fields keep them, a signature received as any bytes
 // with a selection, and a modulus for a twin search. What must hold: the
-// message keeps a prefix of at most 200 characters; the signature filter
-// keeps exactly the digits, the selection inside them, and leaves its own
-// result alone; each side shows its line when a number passes 2147483647,
-// else results exactly when its inputs are complete, and then the
-// fingerprint is the digest modulo n (reduced here word by word in 128 bits)
-// and the powers are the 128-bit reference's; the verdict says Valid exactly
-// when they agree, and a signature made on one side is Valid on the other
-// with the same pair whenever the pair inverts itself there; and a twin
-// search under a small n ends with two variants that share one fingerprint,
-// none of the earlier variants of either side sharing it with the other.
+// message keeps its first 200 characters; the signature's rule, through the
+// edit field's caret rule, keeps exactly the digits, the selection inside
+// them, and leaves its own result alone; each side shows its line when a
+// number passes 2147483647, nothing when an input is empty or incomplete,
+// and otherwise the fingerprint is the digest modulo n (reduced here word by
+// word in 128 bits) and the powers are the 128-bit reference's; the verdict
+// says Valid exactly when they agree, also for a signature checked with the
+// pair that made it; and a twin search under a small n ends at the first
+// variant, replayed here, whose fingerprint the other side had.
 #include "Digest.h"
+#include "Edit_Filter.h"
 #include "Reference.h"
 #include "Require.h"
 #include "Sign_Verify_Text.h"
@@ -93,7 +93,7 @@ void Check_Keep(const std::string &Text) {
 }
 
 void Check_Filter(const std::string &Text, int Start, int Length) {
-    const Filtered_Input filtered = Filter_Digits(Text, Start, Length);
+    const Filtered_Input filtered = Keep_With_Caret(Keep_Digits, {Text, Start, Length});
     std::string digits;
     for (const char c : Text) {
         if (c >= '0' && c <= '9') {
@@ -105,8 +105,7 @@ void Check_Filter(const std::string &Text, int Start, int Length) {
     Require(filtered.Sel_Start >= 0 && filtered.Sel_Length >= 0 &&
                 filtered.Sel_Start + filtered.Sel_Length <= size,
             "the selection leaves the digits");
-    const Filtered_Input again =
-        Filter_Digits(filtered.Text, filtered.Sel_Start, filtered.Sel_Length);
+    const Filtered_Input again = Keep_With_Caret(Keep_Digits, filtered);
     Require(again.Text == filtered.Text && again.Sel_Start == filtered.Sel_Start &&
                 again.Sel_Length == filtered.Sel_Length,
             "the filter changes its own result");
@@ -218,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Check_Filter(signature, start, length);
     const std::string kept = Keep_Message(message);
     const std::string kept_received = Keep_Message(received);
-    const std::string digits = Filter_Digits(signature, 0, 0).Text;
+    const std::string digits = Keep_Digits(signature);
     Check_Sides(kept, private_pair, kept_received, digits, public_pair);
     Check_Twins(kept, kept_received, modulus);
     return 0;

@@ -74,26 +74,19 @@ std::vector<std::string> Euclid_Lines(const std::vector<Key_Set::Euclid_Step> &S
     return lines;
 }
 
-Filtered_Input Filter_Input(std::string_view Text, int Sel_Start, int Sel_Length,
-                            std::size_t Digits) {
-    Filtered_Input result{"", 0, 0};
-    const std::size_t start = static_cast<std::size_t>(std::max(Sel_Start, 0));
-    const std::size_t end = start + static_cast<std::size_t>(std::max(Sel_Length, 0));
-    std::size_t kept_before_start = 0, kept_before_end = 0;
-    Text_Rules::For_Each_Character(Text, [&](std::string_view Character, std::size_t Position) {
-        if (Character.size() == 1 && Is_Digit(Character[0]) && result.Text.size() < Digits) {
-            result.Text += Character;
-            kept_before_start += Position < start;
-            kept_before_end += Position < end;
+std::string Filter_Input(std::string_view Text, std::size_t Digits) {
+    std::string kept;
+    // A byte of a longer character is never below 0x80, so never a digit.
+    for (const char c : Text) {
+        if (Is_Digit(c) && kept.size() < Digits) {
+            kept += c;
         }
-    });
-    result.Sel_Start = static_cast<int>(kept_before_start);
-    result.Sel_Length = static_cast<int>(kept_before_end - kept_before_start);
-    return result;
+    }
+    return kept;
 }
 
 std::optional<std::uint64_t> Read_Input(std::string_view Text) {
-    const std::string digits = Filter_Input(Text, 0, 0).Text;
+    const std::string digits = Filter_Input(Text);
     if (digits.empty()) {
         return std::nullopt;
     }

@@ -18,17 +18,9 @@ namespace Key_Set_Text {
 // Each input keeps at most this many digits, the first ones.
 inline constexpr std::size_t Input_Digits = 10;
 
-struct Filtered_Input {
-    std::string Text;
-    int Sel_Start;
-    int Sel_Length;
-};
-
 // Keeps the first ten digits of Text (or the first Digits) and drops
-// everything else; the selection (or caret) moves with the characters it lay
-// between.
-Filtered_Input Filter_Input(std::string_view Text, int Sel_Start, int Sel_Length,
-                            std::size_t Digits = Input_Digits);
+// everything else.
+std::string Filter_Input(std::string_view Text, std::size_t Digits = Input_Digits);
 
 // The number that the filtered Text holds, or none for a field without digits.
 std::optional<std::uint64_t> Read_Input(std::string_view Text);

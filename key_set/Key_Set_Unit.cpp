@@ -90,6 +90,12 @@ TForm_Key_Set::TForm_Key_Set(TComponent *AOwner)
     : TForm(AOwner), Generator(std::random_device{}()) {
     Load_Layout();
     ApplyTabOrder();
+    for (TEdit *input : {Edit_Prime_P, Edit_Prime_Q, Edit_Exponent_E}) {
+        input->SetFilter(
+            Text_Filter([](std::string_view Text) { return Key_Set_Text::Filter_Input(Text); }),
+            Handlers_Enabled);
+    }
+    Handlers_Enabled = true;
     Update_Results();
     DoCreate();
 }
@@ -103,17 +109,6 @@ void TForm_Key_Set::Load_Layout() {
     // Enter anywhere but on another button or in the working uses the key set.
     BitBtn_Use_Key_Set->SetDefault(true);
     BitBtn_Use_Key_Set->SetModalResult(mrOk);
-}
-
-void TForm_Key_Set::Filter_Input(TEdit *Field) {
-    const Key_Set_Text::Filtered_Input filtered =
-        Key_Set_Text::Filter_Input(Field->Text(), Field->SelStart(), Field->SelLength());
-    if (filtered.Text != Field->Text()) {
-        // The write raises this handler again, on a text it leaves alone.
-        Field->SetText(filtered.Text);
-        Field->SetSelStart(filtered.Sel_Start);
-        Field->SetSelLength(filtered.Sel_Length);
-    }
 }
 
 void TForm_Key_Set::Update_Results() {
@@ -135,20 +130,23 @@ void TForm_Key_Set::Update_Results() {
 
 void TForm_Key_Set::Edit_Prime_PChange(TObject *Sender) {
     (void)Sender;
-    Filter_Input(Edit_Prime_P);
-    Update_Results();
+    if (Handlers_Enabled) {
+        Update_Results();
+    }
 }
 
 void TForm_Key_Set::Edit_Prime_QChange(TObject *Sender) {
     (void)Sender;
-    Filter_Input(Edit_Prime_Q);
-    Update_Results();
+    if (Handlers_Enabled) {
+        Update_Results();
+    }
 }
 
 void TForm_Key_Set::Edit_Exponent_EChange(TObject *Sender) {
     (void)Sender;
-    Filter_Input(Edit_Exponent_E);
-    Update_Results();
+    if (Handlers_Enabled) {
+        Update_Results();
+    }
 }
 
 void TForm_Key_Set::BitBtn_Random_PrimesClick(TObject *Sender) {

@@ -91,14 +91,13 @@ public:
 
 private:
     void Load_Layout();
-    void Filter_Key_Pair_Field(TEdit *Field);
     static void Paste_Into(TEdit *Field);
     static void Copy_Whole(TEdit *Field);
     void Empty_Coded_Messages();
     void Coded_Messages_Changed();
 
     // False while the layout loads and while a guarded handler writes texts,
-    // so the change events of those writes run no filter.
+    // so the change events of those writes run no filter and no handler.
     bool Handlers_Enabled = false;
     // What each coded message was computed from, recorded when it was
     // written: the second key pair may change while its coded message stays.

@@ -75,8 +75,7 @@ Row Line(TLabel *Self::*Member, const char *Name, int Top, int Height = Line_Hei
             .Right = TEdge_Rule::Stretch};
 }
 
-// An input field, or with Change null a read-only result; a wide one
-// reaches the right margin.
+// An input field; a wide one reaches the right margin.
 Row Field(TEdit *Self::*Member, const char *Name, int Top, int Width, const char *Hint,
           const char *Accessible_Name, int Tab_Order, THandler<Self> Change,
           const TFont_Row *Font) {
@@ -91,8 +90,15 @@ Row Field(TEdit *Self::*Member, const char *Name, int Top, int Width, const char
             .Font = Font,
             .Tab_Order = Tab_Order,
             .Event = Change,
-            .Read_Only = Change == nullptr,
             .Right = Width == Wide_Width ? TEdge_Rule::Stretch : TEdge_Rule::Stay};
+}
+
+// A result: read-only, but it takes the keyboard for selecting and copying.
+Row Result(TEdit *Self::*Member, const char *Name, int Top, int Width, const char *Hint,
+           const char *Accessible_Name, int Tab_Order, const TFont_Row *Font) {
+    Row row = Field(Member, Name, Top, Width, Hint, Accessible_Name, Tab_Order, nullptr, Font);
+    row.Read_Only = true;
+    return row;
 }
 
 Row Button(TBitBtn *Self::*Member, const char *Name, int Left, int Top, int Width,
@@ -122,15 +128,15 @@ const Row Controls[] = {
     Field(&Self::Edit_Private_Pair, "Edit_Private_Pair", 42, Key_Pair_Width, Key_Pair_Hint,
           "Private pair to sign", 1, &Self::Edit_Private_PairChange, &Text_Font),
     Label(&Self::Label_Digest, "Label_Digest", 76, "SHA-256:"),
-    Field(&Self::Edit_Digest, "Edit_Digest", 76, Wide_Width,
-          "The SHA-256 digest of the message's UTF-8 bytes, in hexadecimal", "SHA-256", 2, nullptr,
-          &Digest_Font),
+    Result(&Self::Edit_Digest, "Edit_Digest", 76, Wide_Width,
+           "The SHA-256 digest of the message's UTF-8 bytes, in hexadecimal", "SHA-256", 2,
+           &Digest_Font),
     Label(&Self::Label_Fingerprint, "Label_Fingerprint", 110, "Fingerprint:"),
-    Field(&Self::Edit_Fingerprint, "Edit_Fingerprint", 110, Number_Width,
-          "The digest read as one number, modulo n", "Fingerprint", 3, nullptr, &Text_Font),
+    Result(&Self::Edit_Fingerprint, "Edit_Fingerprint", 110, Number_Width,
+           "The digest read as one number, modulo n", "Fingerprint", 3, &Text_Font),
     Label(&Self::Label_Signature, "Label_Signature", 144, "Signature:"),
-    Field(&Self::Edit_Signature, "Edit_Signature", 144, Number_Width,
-          "The fingerprint to the power d, modulo n", "Signature", 4, nullptr, &Text_Font),
+    Result(&Self::Edit_Signature, "Edit_Signature", 144, Number_Width,
+           "The fingerprint to the power d, modulo n", "Signature", 4, &Text_Font),
     Button(&Self::BitBtn_Copy, "BitBtn_Copy", Beside_Left, 143, Button_Width, "Copy",
            "Copy the signature to the clipboard", "Copy signature", 5, &Self::BitBtn_CopyClick),
     Line(&Self::Label_Sign_Line, "Label_Sign_Line", 178),
@@ -150,18 +156,18 @@ const Row Controls[] = {
           "Public pair to verify", 9, &Self::Edit_Public_PairChange, &Text_Font),
     Label(&Self::Label_Received_Fingerprint, "Label_Received_Fingerprint", 306,
           "Fingerprint of the message received:"),
-    Field(&Self::Edit_Received_Fingerprint, "Edit_Received_Fingerprint", 306, Number_Width,
-          "The message received's digest read as one number, modulo n",
-          "Fingerprint of the message received", 10, nullptr, &Text_Font),
+    Result(&Self::Edit_Received_Fingerprint, "Edit_Received_Fingerprint", 306, Number_Width,
+           "The message received's digest read as one number, modulo n",
+           "Fingerprint of the message received", 10, &Text_Font),
     Label(&Self::Label_Signature_Power, "Label_Signature_Power", 340, "Signature to the power e:"),
-    Field(&Self::Edit_Signature_Power, "Edit_Signature_Power", 340, Number_Width,
-          "The signature received to the power e, modulo n", "Signature to the power e", 11,
-          nullptr, &Text_Font),
+    Result(&Self::Edit_Signature_Power, "Edit_Signature_Power", 340, Number_Width,
+           "The signature received to the power e, modulo n", "Signature to the power e", 11,
+           &Text_Font),
     Line(&Self::Label_Verify_Line, "Label_Verify_Line", 374, Two_Lines_Height),
     Label(&Self::Label_Slip_In, "Label_Slip_In", 418, "Message to slip in:"),
     Field(&Self::Edit_Slip_In, "Edit_Slip_In", 418, Wide_Width,
           "A second message, to be signed unseen with the first one's signature",
-          "Message to slip in", 12, &Self::Edit_Slip_InChange, &Long_Text_Font),
+          "Message to slip in", 12, nullptr, &Long_Text_Font),
     Button(&Self::BitBtn_Find_Twins, "BitBtn_Find_Twins", Margin, Search_Top, 220,
            "Find Twin Messages",
            "Try variants of both messages until two have the same fingerprint",

@@ -118,29 +118,15 @@ std::string Keep_Message(std::string_view Text) {
     return std::string(Text_Coding::First_Characters(Text, Message_Characters));
 }
 
-Filtered_Input Filter_Digits(std::string_view Text, int Sel_Start, int Sel_Length) {
-    // Wide enough that no sum of two ints can wrap.
-    const std::int64_t start = std::max(Sel_Start, 0);
-    const std::int64_t end = start + std::max(Sel_Length, 0);
-    Filtered_Input result{"", 0, 0};
-    std::size_t kept_before_start = 0, kept_before_end = 0;
-    Text_Rules::For_Each_Character(Text, [&](std::string_view One, std::size_t Position) {
-        if (One.size() == 1 && Text_Rules::Is_Digit(One[0])) {
-            result.Text += One[0];
+std::string Keep_Digits(std::string_view Text) {
+    std::string digits;
+    for (const char c : Text) {
+        // Bytes of longer UTF-8 characters are never ASCII digits.
+        if (Text_Rules::Is_Digit(c)) {
+            digits += c;
         }
-        // A character before the caret, kept or not, leaves it after what
-        // was kept of the characters up to it.
-        const auto unit = static_cast<std::int64_t>(Position);
-        if (unit < start) {
-            kept_before_start = result.Text.size();
-        }
-        if (unit < end) {
-            kept_before_end = result.Text.size();
-        }
-    });
-    result.Sel_Start = static_cast<int>(kept_before_start);
-    result.Sel_Length = static_cast<int>(kept_before_end - kept_before_start);
-    return result;
+    }
+    return digits;
 }
 
 std::string Hex(const Digest &Value) {

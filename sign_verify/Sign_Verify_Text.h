@@ -1,10 +1,11 @@
-// The Sign and Verify window's rules that turn text into text: the length of
-// its messages, the filter of the signature received, how a key pair and a
-// signature are read, the fingerprint (a message's SHA-256 digest read as one
-// big-endian number, modulo n), the signature and its check by the program's
-// modular power, the lines shown instead of results, the verdict, the working
-// and the texts of the twin-message search. Texts are UTF-8. No toolkit here:
-// the digest comes from a function the caller hands in.
+// The Sign and Verify window's rules that turn text into text: what its
+// message and signature fields keep (the edit field's filter places the
+// caret), how a key pair and a signature are read, the fingerprint (a
+// message's SHA-256 digest read as one big-endian number, modulo n), the
+// signature and its check by the program's modular power, the lines shown
+// instead of results, the verdict, the working and the texts of the
+// twin-message search. Texts are UTF-8. No toolkit here: the digest comes
+// from a function the caller hands in.
 #pragma once
 
 #include <array>
@@ -27,16 +28,8 @@ using Digest_Function = Digest (*)(std::string_view Bytes);
 // The first Message_Characters characters of a UTF-8 text.
 std::string Keep_Message(std::string_view Text);
 
-struct Filtered_Input {
-    std::string Text;
-    int Sel_Start;
-    int Sel_Length;
-};
-
-// Only the ASCII digits of Text; the selection (or caret) stands after the
-// digits that stood before it. Positions count UTF-16 code units, as a line
-// edit counts them.
-Filtered_Input Filter_Digits(std::string_view Text, int Sel_Start, int Sel_Length);
+// Only the ASCII digits of Text: what "Signature received" keeps.
+std::string Keep_Digits(std::string_view Text);
 
 // 64 lower-case hexadecimal digits.
 std::string Hex(const Digest &Value);

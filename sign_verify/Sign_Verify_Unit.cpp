@@ -3,6 +3,7 @@
 #include "Clipbrd.h"
 #include "Digest.h"
 #include "Dispatch.h"
+#include "Edit_Filter.h"
 #include "Layout.h"
 #include "Sign_Verify_Text.h"
 #include "Twin_Search.h"
@@ -22,23 +23,11 @@ void Show_Line(TLabel *Line, const std::string &Text) {
     Line->SetVisible(!Text.empty());
 }
 
-// The main window's key-pair filter, with the caret kept in place.
-void Filter_Key_Pair_Field(TEdit *Field) {
-    Field->SetTextKeepingSelection(Text_Rules::Filter_Key_Pair(Field->Text()));
-}
-
-// The first 200 characters of what was typed or pasted, the caret kept.
-void Keep_Message_Field(TEdit *Field) {
-    const std::string kept = Sign_Verify_Text::Keep_Message(Field->Text());
-    if (kept != Field->Text()) {
-        Field->SetTextKeepingSelection(kept);
-    }
-}
-
 } // namespace
 
 TForm_Sign_Verify::TForm_Sign_Verify(TComponent *AOwner) : TForm(AOwner), Hash(Sha256) {
     Load_Layout();
+    Set_Filters();
     Handlers_Enabled = true;
     Update_Results();
     Set_Searching(false);
@@ -64,8 +53,22 @@ void TForm_Sign_Verify::Show_With_Key_Pairs(const Text_Rules::Key_Pair_Texts &Pa
     Show();
 }
 
-void TForm_Sign_Verify::Write_Following(TEdit *Field, bool Follows, const std::string &Text) {
-    if (Follows) {
+// The main window's key-pair filter on both pairs; typing and pasting keep
+// the first 200 characters of a message and the digits of a signature.
+void TForm_Sign_Verify::Set_Filters() {
+    for (TEdit *message : {Edit_Message, Edit_Message_Received, Edit_Slip_In}) {
+        message->SetFilter(Text_Filter(Sign_Verify_Text::Keep_Message), Handlers_Enabled);
+    }
+    for (TEdit *pair : {Edit_Private_Pair, Edit_Public_Pair}) {
+        pair->SetFilter(Text_Filter(Text_Rules::Filter_Key_Pair), Handlers_Enabled);
+    }
+    Edit_Signature_Received->SetFilter(Text_Filter(Sign_Verify_Text::Keep_Digits),
+                                       Handlers_Enabled);
+}
+
+void TForm_Sign_Verify::Write_Following(TEdit *Field, const Following_Field &Rule,
+                                        const std::string &Text) {
+    if (Rule.Follows()) {
         const Gate_Closed gate(Handlers_Enabled);
         Field->SetText(Text);
     }
@@ -76,7 +79,7 @@ void TForm_Sign_Verify::Update_Results() {
     const Sign_Side sign = Describe_Sign(Edit_Message->Text(), Edit_Private_Pair->Text(), Hash);
     if (sign.Signature != Edit_Signature->Text()) {
         Edit_Signature->SetText(sign.Signature);
-        Write_Following(Edit_Signature_Received, signature_follows_, sign.Signature);
+        Write_Following(Edit_Signature_Received, Signature_Received_Following, sign.Signature);
     }
     Edit_Digest->SetText(sign.Digest);
     Edit_Fingerprint->SetText(sign.Fingerprint);
@@ -101,82 +104,40 @@ void TForm_Sign_Verify::Update_Results() {
 
 void TForm_Sign_Verify::Edit_MessageChange(TObject *Sender) {
     (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
+    if (Handlers_Enabled) {
+        Write_Following(Edit_Message_Received, Message_Received_Following, Edit_Message->Text());
+        Update_Results();
     }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        Keep_Message_Field(Edit_Message);
-    }
-    Write_Following(Edit_Message_Received, message_follows_, Edit_Message->Text());
-    Update_Results();
 }
 
 void TForm_Sign_Verify::Edit_Private_PairChange(TObject *Sender) {
     (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
+    if (Handlers_Enabled) {
+        Update_Results();
     }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        Filter_Key_Pair_Field(Edit_Private_Pair);
-    }
-    Update_Results();
 }
 
 void TForm_Sign_Verify::Edit_Message_ReceivedChange(TObject *Sender) {
     (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
+    if (Handlers_Enabled) {
+        Message_Received_Following.User_Changed(Edit_Message_Received->Text());
+        Update_Results();
     }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        Keep_Message_Field(Edit_Message_Received);
-    }
-    // Typed or pasted into: it keeps the user's text, until emptied.
-    message_follows_ = Edit_Message_Received->Text().empty();
-    Update_Results();
 }
 
 void TForm_Sign_Verify::Edit_Signature_ReceivedChange(TObject *Sender) {
     (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
+    if (Handlers_Enabled) {
+        Signature_Received_Following.User_Changed(Edit_Signature_Received->Text());
+        Update_Results();
     }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        TEdit *field = Edit_Signature_Received;
-        const Sign_Verify_Text::Filtered_Input filtered =
-            Sign_Verify_Text::Filter_Digits(field->Text(), field->SelStart(), field->SelLength());
-        if (filtered.Text != field->Text()) {
-            field->SetText(filtered.Text);
-            field->SetSelStart(filtered.Sel_Start);
-            field->SetSelLength(filtered.Sel_Length);
-        }
-    }
-    signature_follows_ = Edit_Signature_Received->Text().empty();
-    Update_Results();
 }
 
 void TForm_Sign_Verify::Edit_Public_PairChange(TObject *Sender) {
     (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
+    if (Handlers_Enabled) {
+        Update_Results();
     }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        Filter_Key_Pair_Field(Edit_Public_Pair);
-    }
-    Update_Results();
-}
-
-void TForm_Sign_Verify::Edit_Slip_InChange(TObject *Sender) {
-    (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
-    }
-    const Gate_Closed gate(Handlers_Enabled);
-    Keep_Message_Field(Edit_Slip_In);
 }
 
 void TForm_Sign_Verify::BitBtn_CopyClick(TObject *Sender) {
@@ -283,8 +244,9 @@ void TForm_Sign_Verify::Search_Finished(unsigned Number,
         Edit_Message_Received->SetText(Report.Slip_Variant);
         Edit_Signature_Received->SetText(signature);
     }
-    message_follows_ = false;
-    signature_follows_ = false;
+    // Written as if typed: they keep these texts from now on.
+    Message_Received_Following.User_Changed(Report.Slip_Variant);
+    Signature_Received_Following.User_Changed(signature);
     Update_Results();
 }
 

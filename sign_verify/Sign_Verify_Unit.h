@@ -12,6 +12,7 @@
 
 #include "BitBtn.h"
 #include "Edit.h"
+#include "Following_Field.h"
 #include "Form.h"
 #include "Label.h"
 #include "Memo.h"
@@ -77,7 +78,6 @@ public:
     void Edit_Message_ReceivedChange(TObject *Sender);
     void Edit_Signature_ReceivedChange(TObject *Sender);
     void Edit_Public_PairChange(TObject *Sender);
-    void Edit_Slip_InChange(TObject *Sender);
     void BitBtn_CopyClick(TObject *Sender);
     void BitBtn_PasteClick(TObject *Sender);
     void BitBtn_Find_TwinsClick(TObject *Sender);
@@ -100,20 +100,21 @@ private:
     void Place_Controls();
 
     void Update_Results();
-    void Write_Following(TEdit *Field, bool Follows, const std::string &Text);
+    void Set_Filters();
+    void Write_Following(TEdit *Field, const Following_Field &Rule, const std::string &Text);
     void Set_Searching(bool Value);
     void Stop_Search();
     void Search_Progress(unsigned Number, double Fraction);
     void Search_Finished(unsigned Number, const Sign_Verify_Text::Twin_Report &Report);
 
     // False while the layout loads and while a handler writes a field
-    // itself, so the change events of those writes do nothing.
+    // itself, so the change events of those writes do nothing and the
+    // fields' filters leave them alone.
     bool Handlers_Enabled = false;
-    // Whether "Message received" and "Signature received" still follow
-    // "Message to sign" and "Signature": until the user types or pastes
-    // into one, and again once the user empties it.
-    bool message_follows_ = true;
-    bool signature_follows_ = true;
+    // "Message received" and "Signature received" follow "Message to sign"
+    // and "Signature" until the user types or pastes into one.
+    Following_Field Message_Received_Following;
+    Following_Field Signature_Received_Following;
     // The working as the memo shows it: writing the memo resets its
     // scrolling, so only a change is written.
     std::vector<std::string> shown_working_;

@@ -5,6 +5,7 @@
 // during a method, and the run on its own thread cancelled and destroyed while
 // it works.
 #include "Break_Run.h"
+#include "Edit_Filter.h"
 #include "Text_Rules.h"
 
 #include <gtest/gtest.h>
@@ -124,10 +125,10 @@ TEST(BreakKeyTextTest, TheBitsOfNAreDigitsFromSixToSixty) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Filter_Bits(c.text, 0, 0).Text, c.kept);
+        EXPECT_EQ(Filter_Bits(c.text), c.kept);
         EXPECT_EQ(Read_Bits(c.text), c.bits);
     }
-    const Key_Set_Text::Filtered_Input typed = Filter_Bits("3x1", 2, 0);
+    const Filtered_Input typed = Keep_With_Caret(Filter_Bits, {"3x1", 2, 0});
     EXPECT_EQ(typed.Sel_Start, 1); // the caret stays after the 3
 }
 

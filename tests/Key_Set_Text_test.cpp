@@ -3,6 +3,8 @@
 // message for bad input, and the working for the About window's first sample.
 #include "Key_Set_Text.h"
 
+#include "Edit_Filter.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -40,7 +42,9 @@ TEST(KeySetTextTest, InputsKeepTheFirstTenDigitsAndTheCaretStaysBetweenTheSameCh
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const Filtered_Input result = Filter_Input(c.text, c.start, c.length);
+        // As an input field of the window keeps it, with the caret rule.
+        const Filtered_Input result = Keep_With_Caret(
+            [](std::string_view Text) { return Filter_Input(Text); }, {c.text, c.start, c.length});
         EXPECT_EQ(result.Text, c.expected) << c.what;
         EXPECT_EQ(result.Sel_Start, c.expected_start) << c.what;
         EXPECT_EQ(result.Sel_Length, c.expected_length) << c.what;

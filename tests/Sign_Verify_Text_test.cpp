@@ -5,6 +5,7 @@
 // instead of results and their order, the filters, the working, and the
 // twin-message search: its finds, its progress, a stop, and its thread.
 #include "Digest.h"
+#include "Edit_Filter.h"
 #include "Sign_Verify_Text.h"
 #include "Twin_Search.h"
 
@@ -197,6 +198,7 @@ TEST(SignVerifyText, MessagesKeepTheirFirst200Characters) {
     EXPECT_EQ(Keep_Message(accented), accented.substr(0, 400));
 }
 
+// The signature's rule through the edit field's caret rule.
 TEST(SignVerifyText, SignatureFilterKeepsDigitsAndTheCaretAfterThem) {
     const struct {
         const char *text;
@@ -218,7 +220,8 @@ TEST(SignVerifyText, SignatureFilterKeepsDigitsAndTheCaretAfterThem) {
         {"", 0, 0, "", 0, 0},
     };
     for (const auto &c : cases) {
-        const Filtered_Input filtered = Filter_Digits(c.text, c.start, c.length);
+        const Filtered_Input filtered =
+            Keep_With_Caret(Keep_Digits, Filtered_Input{c.text, c.start, c.length});
         EXPECT_EQ(filtered.Text, c.kept) << c.text;
         EXPECT_EQ(filtered.Sel_Start, c.kept_start) << c.text;
         EXPECT_EQ(filtered.Sel_Length, c.kept_length) << c.text;
