@@ -4,6 +4,7 @@
 #include "Break_Key_Unit.h"
 #include "Key_Set_Unit.h"
 #include "RSA_Encrypt_Decrypt_Unit.h"
+#include "Sign_Verify_Unit.h"
 #include "Text_Messages_Unit.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@
 
 namespace {
 
-// The four windows with filtered fields, each on its own.
+// The five windows with filtered fields, each on its own.
 struct Windows {
     std::unique_ptr<TForm_Main_Encrypt_Decrypt> Main =
         std::make_unique<TForm_Main_Encrypt_Decrypt>(nullptr);
@@ -26,6 +27,7 @@ struct Windows {
     std::unique_ptr<TForm_Text_Messages> Text_Messages =
         std::make_unique<TForm_Text_Messages>(nullptr);
     std::unique_ptr<TForm_Break_Key> Break_Key = std::make_unique<TForm_Break_Key>(nullptr);
+    std::unique_ptr<TForm_Sign_Verify> Sign_Verify = std::make_unique<TForm_Sign_Verify>(nullptr);
 };
 
 enum class Act { Type, Paste_Keys, Backspace, Paste_Button };
@@ -54,8 +56,9 @@ TEdit *Key_Pair_2(const Windows &w) {
 }
 
 TForm *Window_Of(const Windows &w, const TEdit *field) {
-    for (TForm *form : std::initializer_list<TForm *>{w.Main.get(), w.Key_Set.get(),
-                                                      w.Text_Messages.get(), w.Break_Key.get()}) {
+    for (TForm *form :
+         std::initializer_list<TForm *>{w.Main.get(), w.Key_Set.get(), w.Text_Messages.get(),
+                                        w.Break_Key.get(), w.Sign_Verify.get()}) {
         if (field->Owner() == form) {
             return form;
         }
@@ -125,6 +128,25 @@ const Row Rows[] = {
      "17,3233", 2},
     {"Break a Key: a third digit typed into the bits",
      [](const Windows &w) { return w.Break_Key->Edit_Bits; }, "3", 1, Act::Type, "15", "31", 2},
+    {"Sign and Verify: a 201st character typed inside the message to sign",
+     [](const Windows &w) { return w.Sign_Verify->Edit_Message; }, Two_Hundred, 100, Act::Type, "B",
+     std::string(100, 'A') + "B" + std::string(99, 'A'), 101},
+    {"Sign and Verify: a 201st character pasted into the message to slip in",
+     [](const Windows &w) { return w.Sign_Verify->Edit_Slip_In; }, Two_Hundred, 200,
+     Act::Paste_Keys, "B", Two_Hundred, 200},
+    {"Sign and Verify: a comma typed before the first in the private pair",
+     [](const Windows &w) { return w.Sign_Verify->Edit_Private_Pair; }, "12, 34", 1, Act::Type, ",",
+     "1,234", 2},
+    {"Sign and Verify: a letter typed into the public pair",
+     [](const Windows &w) { return w.Sign_Verify->Edit_Public_Pair; }, "17, 3233", 2, Act::Type,
+     "x", "17, 3233", 2},
+    {"Sign and Verify: letters and a digit typed into the signature received",
+     [](const Windows &w) { return w.Sign_Verify->Edit_Signature_Received; }, "1627", 2, Act::Type,
+     "a-5", "16527", 3},
+    {"Sign and Verify: a signature through the Paste button",
+     [](const Windows &w) { return w.Sign_Verify->Edit_Signature_Received; }, "9", 0,
+     Act::Paste_Button, " 16 27\n", "1627", 4,
+     [](const Windows &w) { return w.Sign_Verify->BitBtn_Paste; }},
 };
 
 TEST(CaretRuleTest, TheCaretStandsAfterTheCharactersBeforeItThatTheFilterKept) {
