@@ -22,6 +22,9 @@ public:
         : text_(Text), modulus_(Modulus), hash_(Hash) {
         text_ += ' ';
         base_size_ = text_.size();
+        // About sqrt(n) variants a side are expected; room for them up front
+        // saves growing the table as the search goes.
+        seen_.reserve(static_cast<std::size_t>(std::sqrt(static_cast<double>(Modulus))) + 1);
     }
 
     // The fingerprint of variant K, which is kept unless seen before.
