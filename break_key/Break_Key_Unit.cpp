@@ -67,6 +67,9 @@ const Row Controls[] = {
            "Random Public Pair",
            "Put a random public pair whose n has that many bits into the public pair to break", 2,
            &Self::BitBtn_Random_Public_PairClick),
+    // Beside the button that it explains while that is disabled.
+    {&Self::Label_Bits_Message, "Label_Bits_Message", 520, 46, 232, 24, nullptr, nullptr, nullptr,
+     &Message_Font},
     Button(&Self::BitBtn_Break, "BitBtn_Break", 8, 80, 120, "Break",
            "Find the two primes of n with three methods, then phi(n) and the private exponent d", 3,
            &Self::BitBtn_BreakClick),
@@ -99,9 +102,10 @@ const Row Controls[] = {
     Button(&Self::BitBtn_Copy_Private, "BitBtn_Copy_Private", 560, 271, 192, "Copy Private Pair",
            "Copy the private pair to the clipboard", 10, &Self::BitBtn_Copy_PrivateClick),
     Line(&Self::Label_Not_Usable, "Label_Not_Usable", 308),
-    {&Self::Label_Working, "Label_Working", 8, 336, 180, 24, "Working:", nullptr, nullptr,
+    Line(&Self::Label_Same_Exponents, "Label_Same_Exponents", 332),
+    {&Self::Label_Working, "Label_Working", 8, 360, 180, 24, "Working:", nullptr, nullptr,
      &Text_Font},
-    {&Self::Memo_Working, "Memo_Working", 8, 360, 744, 150, nullptr,
+    {&Self::Memo_Working, "Memo_Working", 8, 384, 744, 126, nullptr,
      "How n was factored and d worked out, step by step", "Working", &Working_Font, 11, nullptr,
      true},
     Button(&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 472, 520, 140, "Use Key Set",
@@ -189,7 +193,7 @@ std::string TForm_Break_Key::Private_Pair() const {
 
 void TForm_Break_Key::Clear_Results() {
     for (TLabel *line : {Label_Message, Label_Pollards_Rho, Label_Fermat, Label_Trial_Division,
-                         Label_Not_Usable}) {
+                         Label_Not_Usable, Label_Same_Exponents}) {
         Show_Line(line, "");
     }
     for (TEdit *field : {Edit_Prime_P, Edit_Prime_Q, Edit_Phi, Edit_Private_D, Edit_Private_Pair}) {
@@ -208,6 +212,7 @@ void TForm_Break_Key::Show_Key_Set(const Break_Key_Text::Key_Set_Found &Found) {
     Edit_Private_D->SetText(Found.Private_D);
     Edit_Private_Pair->SetText(Found.Private_Pair);
     Show_Line(Label_Not_Usable, Found.Not_Usable);
+    Show_Line(Label_Same_Exponents, Found.Same_Exponents);
     public_pair_ = Found.Public_Pair;
     private_pair_ = Found.Private_Pair;
     usable_ = Found.Usable;
@@ -219,8 +224,10 @@ void TForm_Break_Key::Update_Buttons() {
          std::initializer_list<TControl *>{Edit_Public_Pair, Edit_Bits, BitBtn_Break}) {
         input->SetEnabled(!running_);
     }
-    BitBtn_Random_Public_Pair->SetEnabled(!running_ &&
-                                          Break_Key_Text::Read_Bits(Edit_Bits->Text()));
+    const bool bits_read = Break_Key_Text::Read_Bits(Edit_Bits->Text()).has_value();
+    BitBtn_Random_Public_Pair->SetEnabled(!running_ && bits_read);
+    // The button says nothing of why it is disabled; the line does.
+    Show_Line(Label_Bits_Message, bits_read ? "" : Break_Key_Text::Bits_Line());
     BitBtn_Cancel->SetEnabled(running_);
     BitBtn_Copy_Private->SetEnabled(!private_pair_.empty());
     BitBtn_Use_Key_Set->SetEnabled(!private_pair_.empty() && usable_);

@@ -42,7 +42,7 @@ const Row Controls[] = {
      "Enter the public exponent here, or leave it empty for the smallest that works",
      "Public exponent e", &Text_Font, 2, &Self::Edit_Exponent_EChange, false},
     {&Self::BitBtn_Random_Primes, "BitBtn_Random_Primes", 362, 7, 180, 30, "Random Primes",
-     "Put two different random primes into p and q, and empty e", "Random Primes", &Text_Font, 3,
+     "Put two different random primes into p and q", "Random Primes", &Text_Font, 3,
      &Self::BitBtn_Random_PrimesClick, false},
     {&Self::Label_Error, "Label_Error", 8, 116, 664, 24, nullptr, nullptr, nullptr, &Message_Font,
      -1, nullptr, false},
@@ -114,7 +114,8 @@ void TForm_Key_Set::Load_Layout() {
 void TForm_Key_Set::Update_Results() {
     const Key_Set_Text::Key_Set_View view =
         Key_Set_Text::Describe(Edit_Prime_P->Text(), Edit_Prime_Q->Text(), Edit_Exponent_E->Text());
-    Label_Error->SetCaption(view.Error);
+    // The window's one line: what is wrong, or what to note about the key set.
+    Label_Error->SetCaption(view.Error.empty() ? view.Remark : view.Error);
     Edit_Modulus_N->SetText(view.Modulus_N);
     Edit_Phi->SetText(view.Phi);
     Edit_Private_D->SetText(view.Private_D);
@@ -154,7 +155,7 @@ void TForm_Key_Set::BitBtn_Random_PrimesClick(TObject *Sender) {
     const auto [p, q] = Key_Set::Random_Primes(Generator);
     Edit_Prime_P->SetText(std::to_string(p));
     Edit_Prime_Q->SetText(std::to_string(q));
-    Edit_Exponent_E->SetText("");
+    // A typed e stays; where it does not suit the new phi(n), the line says so.
 }
 
 void TForm_Key_Set::BitBtn_Copy_PublicClick(TObject *Sender) {
