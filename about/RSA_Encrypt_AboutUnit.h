@@ -20,6 +20,9 @@ public:
     TLabel *Label1 = nullptr;
     TLabel *Label2 = nullptr;
     TImage *Image2 = nullptr;
+
+private:
+    void Load_Layout();
 };
 
 extern TForm_About *Form_About;

@@ -87,6 +87,9 @@ public:
     bool Running() const { return running_; }
 
 private:
+    // The progress bar's steps: finer than its width in pixels.
+    static constexpr int Progress_Steps = 1000;
+
     void Load_Layout();
     void Clear_Results();
     void Show_Key_Set(const Break_Key_Text::Key_Set_Found &Found);

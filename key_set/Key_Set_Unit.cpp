@@ -3,88 +3,10 @@
 #include "Clipbrd.h"
 #include "Key_Set.h"
 #include "Key_Set_Text.h"
-#include "Layout.h"
 
 #include <initializer_list>
 
 TForm_Key_Set *Form_Key_Set = nullptr;
-
-namespace {
-
-using Self = TForm_Key_Set;
-// The faces of the program's other windows, bold; the working is a table, so
-// it takes the classic fixed-pitch face.
-const TFont_Row Text_Font = {"Arial", 16};
-const TFont_Row Message_Font = {"Arial", 14};
-const TFont_Row Working_Font = {"Courier New", 13};
-
-const char *const Caption = "Make a Key Set";
-const TForm_Layout Layout = {
-    "Form_Key_Set", Caption, TBorderStyle::bsDialog, 680, 550, TPosition::poMainFormCenter, true};
-
-using Row = TLayout_Row<Self, TLabel, TEdit, TMemo, TBitBtn>;
-
-// Captions are UTF-8; U+00D7 is the multiplication sign.
-const Row Controls[] = {
-    {&Self::Label_Prime_P, "Label_Prime_P", 8, 8, 180, 28, "First prime p:", nullptr, nullptr,
-     &Text_Font, -1, nullptr, false},
-    {&Self::Edit_Prime_P, "Edit_Prime_P", 196, 8, 150, 28, nullptr,
-     "Enter a prime number here, of up to ten digits", "First prime p", &Text_Font, 0,
-     &Self::Edit_Prime_PChange, false},
-    {&Self::Label_Prime_Q, "Label_Prime_Q", 8, 44, 180, 28, "Second prime q:", nullptr, nullptr,
-     &Text_Font, -1, nullptr, false},
-    {&Self::Edit_Prime_Q, "Edit_Prime_Q", 196, 44, 150, 28, nullptr,
-     "Enter a second prime number here, different from p", "Second prime q", &Text_Font, 1,
-     &Self::Edit_Prime_QChange, false},
-    {&Self::Label_Exponent_E, "Label_Exponent_E", 8, 80, 180, 28, "Public exponent e:", nullptr,
-     nullptr, &Text_Font, -1, nullptr, false},
-    {&Self::Edit_Exponent_E, "Edit_Exponent_E", 196, 80, 150, 28, nullptr,
-     "Enter the public exponent here, or leave it empty for the smallest that works",
-     "Public exponent e", &Text_Font, 2, &Self::Edit_Exponent_EChange, false},
-    {&Self::BitBtn_Random_Primes, "BitBtn_Random_Primes", 362, 7, 180, 30, "Random Primes",
-     "Put two different random primes into p and q", "Random Primes", &Text_Font, 3,
-     &Self::BitBtn_Random_PrimesClick, false},
-    {&Self::Label_Error, "Label_Error", 8, 116, 664, 24, nullptr, nullptr, nullptr, &Message_Font,
-     -1, nullptr, false},
-    {&Self::Label_Modulus_N, "Label_Modulus_N", 8, 148, 180, 28, "Modulus n:", nullptr, nullptr,
-     &Text_Font, -1, nullptr, false},
-    {&Self::Edit_Modulus_N, "Edit_Modulus_N", 196, 148, 150, 28, nullptr,
-     "n = p \xC3\x97 q, the modulus of both pairs", "Modulus n", &Text_Font, 4, nullptr, true},
-    {&Self::Label_Phi, "Label_Phi", 8, 184, 180, 28, "phi(n):", nullptr, nullptr, &Text_Font, -1,
-     nullptr, false},
-    {&Self::Edit_Phi, "Edit_Phi", 196, 184, 150, 28, nullptr, "phi(n) = (p - 1) \xC3\x97 (q - 1)",
-     "phi(n)", &Text_Font, 5, nullptr, true},
-    {&Self::Label_Private_D, "Label_Private_D", 8, 220, 180, 28, "Private exponent d:", nullptr,
-     nullptr, &Text_Font, -1, nullptr, false},
-    {&Self::Edit_Private_D, "Edit_Private_D", 196, 220, 150, 28, nullptr,
-     "The inverse of e modulo phi(n)", "Private exponent d", &Text_Font, 6, nullptr, true},
-    {&Self::Label_Public_Pair, "Label_Public_Pair", 8, 256, 180, 28, "Public pair:", nullptr,
-     nullptr, &Text_Font, -1, nullptr, false},
-    {&Self::Edit_Public_Pair, "Edit_Public_Pair", 196, 256, 260, 28, nullptr,
-     "The public pair e, n: give it to whoever sends you messages", "Public pair", &Text_Font, 7,
-     nullptr, true},
-    {&Self::BitBtn_Copy_Public, "BitBtn_Copy_Public", 472, 255, 200, 30, "Copy Public Pair",
-     "Copy the public pair to the clipboard", "Copy Public Pair", &Text_Font, 8,
-     &Self::BitBtn_Copy_PublicClick, false},
-    {&Self::Label_Private_Pair, "Label_Private_Pair", 8, 292, 180, 28, "Private pair:", nullptr,
-     nullptr, &Text_Font, -1, nullptr, false},
-    {&Self::Edit_Private_Pair, "Edit_Private_Pair", 196, 292, 260, 28, nullptr,
-     "The private pair d, n: keep it to yourself", "Private pair", &Text_Font, 9, nullptr, true},
-    {&Self::BitBtn_Copy_Private, "BitBtn_Copy_Private", 472, 291, 200, 30, "Copy Private Pair",
-     "Copy the private pair to the clipboard", "Copy Private Pair", &Text_Font, 10,
-     &Self::BitBtn_Copy_PrivateClick, false},
-    {&Self::Label_Working, "Label_Working", 8, 328, 180, 24, "Working:", nullptr, nullptr,
-     &Text_Font, -1, nullptr, false},
-    {&Self::Memo_Working, "Memo_Working", 8, 352, 664, 150, nullptr,
-     "How the key set is worked out, step by step", "Working", &Working_Font, 11, nullptr, true},
-    {&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 392, 512, 140, 30, "Use Key Set",
-     "Put the public pair into the first key-pair field and the private pair into the second",
-     "Use Key Set", &Text_Font, 12, nullptr, false},
-    {&Self::BitBtn_Close, "BitBtn_Close", 540, 512, 132, 30, "Close", "Close this window", "Close",
-     &Text_Font, 13, &Self::BitBtn_CloseClick, false},
-};
-
-} // namespace
 
 TForm_Key_Set::TForm_Key_Set(TComponent *AOwner)
     : TForm(AOwner), Generator(std::random_device{}()) {
@@ -98,17 +20,6 @@ TForm_Key_Set::TForm_Key_Set(TComponent *AOwner)
     Handlers_Enabled = true;
     Update_Results();
     DoCreate();
-}
-
-void TForm_Key_Set::Load_Layout() {
-    Apply_Form_Layout(this, Layout);
-    Create_Controls(this, Controls);
-    Memo_Working->SetScrollBars(TScrollStyle::ssVertical);
-    Memo_Working->SetWordWrap(true);
-    Memo_Working->SetColor(TColor::clBtnFace);
-    // Enter anywhere but on another button or in the working uses the key set.
-    BitBtn_Use_Key_Set->SetDefault(true);
-    BitBtn_Use_Key_Set->SetModalResult(mrOk);
 }
 
 void TForm_Key_Set::Update_Results() {

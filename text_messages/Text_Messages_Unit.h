@@ -63,6 +63,7 @@ public:
     void FormResize(TObject *Sender);
 
 private:
+    void Load_Layout();
     void Update_Results();
 
     // False while the layout loads and while a handler writes a field

@@ -1,7 +1,6 @@
 #include "Working_Unit.h"
 
 #include "Application.h"
-#include "Layout.h"
 #include "Working_Text.h"
 
 #include <algorithm>
@@ -10,61 +9,20 @@ TForm_Working *Form_Working = nullptr;
 
 namespace {
 
-using Self = TForm_Working;
-
-constexpr int Client_Width = 640;
-constexpr int Client_Height = 480;
+// The gap between the main window and this one.
 constexpr int Margin = 8;
-constexpr int Button_Width = 80;
-constexpr int Button_Height = 32;
-
-// The steps are a table of numbers: their columns line up in a fixed pitch.
-const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
-
-const char *const Caption = "Working";
-const TForm_Layout Layout = {"Form_Working", Caption,       TBorderStyle::bsSizeable,
-                             Client_Width,   Client_Height, TPosition::poDesigned};
-
-const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
-    {.Member = &Self::Memo_Working,
-     .Name = "Memo_Working",
-     .Left = Margin,
-     .Top = Margin,
-     .Width = Client_Width - 2 * Margin,
-     .Height = Client_Height - 3 * Margin - Button_Height,
-     .Accessible_Name = "Working",
-     .Font = &Table_Font,
-     .Tab_Order = 0,
-     .Read_Only = true},
-    {.Member = &Self::BitBtn_Close,
-     .Name = "BitBtn_Close",
-     .Left = Client_Width - Margin - Button_Width,
-     .Top = Client_Height - Margin - Button_Height,
-     .Width = Button_Width,
-     .Height = Button_Height,
-     .Caption = "&Close",
-     .Accessible_Name = "Close",
-     .Tab_Order = 1,
-     .Event = &Self::BitBtn_CloseClick},
-};
 
 // The narrowest the window opens: its headings and the tables of the sample
 // key sets (with the largest message that comes back) show without
 // scrolling sideways.
 int Narrowest_Client_Width(const TMemo *Memo) {
-    return Memo->WidthFor(Working_Text::Reading_Lines()) + 2 * Margin;
+    return Memo->WidthFor(Working_Text::Reading_Lines()) + 2 * Memo->Left();
 }
 
 } // namespace
 
 TForm_Working::TForm_Working(TComponent *AOwner) : TForm(AOwner) {
-    Apply_Form_Layout(this, Layout);
-    Create_Controls(this, Controls);
-    // Table rows must not wrap; long lines scroll instead.
-    Memo_Working->SetWordWrap(false);
-    Memo_Working->SetScrollBars(TScrollStyle::ssBoth);
-    OnResize = Bind(this, &Self::FormResize);
-    OnHide = Bind(this, &Self::FormHide);
+    Load_Layout();
     ApplyTabOrder();
     Coded_Rows_Change({});
     DoCreate();
@@ -88,16 +46,6 @@ void TForm_Working::Coded_Rows_Change(const Text_Rules::Coded_Rows &Rows) {
 void TForm_Working::BitBtn_CloseClick(TObject *Sender) {
     (void)Sender;
     Close();
-}
-
-void TForm_Working::FormResize(TObject *Sender) {
-    (void)Sender;
-    const int width = ClientWidth();
-    const int height = ClientHeight();
-    Memo_Working->SetBounds(Margin, Margin, std::max(0, width - 2 * Margin),
-                            std::max(0, height - 3 * Margin - Button_Height));
-    BitBtn_Close->SetBounds(width - Margin - Button_Width, height - Margin - Button_Height,
-                            Button_Width, Button_Height);
 }
 
 void TForm_Working::FormHide(TObject *Sender) {

@@ -34,6 +34,7 @@ public:
     void FormHide(TObject *Sender);
 
 private:
+    void Load_Layout();
     void Place_Beside(const TForm *Main);
 
     TSubscription listening_;

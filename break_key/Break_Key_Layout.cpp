@@ -1,0 +1,126 @@
+// The Break a Key window's layout: its settings, its controls in the order
+// they are created, the working's memo and the buttons' roles.
+#include "Break_Key_Unit.h"
+
+#include "Layout.h"
+
+namespace {
+
+using Self = TForm_Break_Key;
+
+// The faces of the program's other windows, bold; the working is a table of
+// numbers, so its columns line up in a fixed pitch.
+const TFont_Row Text_Font = {"Arial", 16};
+const TFont_Row Message_Font = {"Arial", 14};
+const TFont_Row Working_Font = {"Courier New", 13, false, TFontPitch::fpFixed};
+
+const char *const Caption = "Break a Key";
+const TForm_Layout Layout = {
+    "Form_Break_Key", Caption, TBorderStyle::bsDialog, 760, 558, TPosition::poMainFormCenter, true};
+
+using Row = TLayout_Row<Self, TLabel, TEdit, TMemo, TBitBtn, TProgressBar>;
+
+Row Label(TLabel *Self::*Member, const char *Name, int Left, int Top, int Width,
+          const char *Caption) {
+    return {Member, Name, Left, Top, Width, 28, Caption, nullptr, nullptr, &Text_Font};
+}
+
+// A line whose caption is its accessible name, hidden while it has none.
+Row Line(TLabel *Self::*Member, const char *Name, int Top, int Height = 24) {
+    return {Member, Name, 8, Top, 744, Height, nullptr, nullptr, nullptr, &Message_Font};
+}
+
+Row Field(TEdit *Self::*Member, const char *Name, int Left, int Top, int Width, const char *Hint,
+          const char *Accessible_Name, int Tab_Order, THandler<Self> Change, bool Read_Only) {
+    return {Member,          Name,       Left,      Top,    Width,    28, nullptr, Hint,
+            Accessible_Name, &Text_Font, Tab_Order, Change, Read_Only};
+}
+
+Row Button(TBitBtn *Self::*Member, const char *Name, int Left, int Top, int Width,
+           const char *Caption, const char *Hint, int Tab_Order, THandler<Self> Click) {
+    return {Member,  Name, Left,    Top,        Width,     30,
+            Caption, Hint, Caption, &Text_Font, Tab_Order, Click};
+}
+
+// Captions are UTF-8; U+00D7 is the multiplication sign.
+const Row Controls[] = {
+    Label(&Self::Label_Public_Pair, "Label_Public_Pair", 8, 8, 200, "Public pair to break:"),
+    Field(&Self::Edit_Public_Pair, "Edit_Public_Pair", 216, 8, 400,
+          "Enter a public pair e, n here: e and n of up to 19 digits each", "Public pair to break",
+          0, &Self::Edit_Public_PairChange, false),
+    Label(&Self::Label_Bits, "Label_Bits", 8, 44, 200, "Bits of n:"),
+    Field(&Self::Edit_Bits, "Edit_Bits", 216, 44, 60,
+          "How many bits n has in a random public pair, from 6 to 60", "Bits of n", 1,
+          &Self::Edit_BitsChange, false),
+    Button(&Self::BitBtn_Random_Public_Pair, "BitBtn_Random_Public_Pair", 292, 43, 220,
+           "Random Public Pair",
+           "Put a random public pair whose n has that many bits into the public pair to break", 2,
+           &Self::BitBtn_Random_Public_PairClick),
+    // Beside the button that it explains while that is disabled.
+    {&Self::Label_Bits_Message, "Label_Bits_Message", 520, 46, 232, 24, nullptr, nullptr, nullptr,
+     &Message_Font},
+    Button(&Self::BitBtn_Break, "BitBtn_Break", 8, 80, 120, "Break",
+           "Find the two primes of n with three methods, then phi(n) and the private exponent d", 3,
+           &Self::BitBtn_BreakClick),
+    Button(&Self::BitBtn_Cancel, "BitBtn_Cancel", 136, 80, 120, "Cancel",
+           "Stop the methods; what the finished ones found stays", 4, &Self::BitBtn_CancelClick),
+    {&Self::ProgressBar_Run, "ProgressBar_Run", 272, 84, 480, 22, nullptr,
+     "How far the running method has come", "Progress"},
+    // The message for a pair that cannot be broken shows in place of the
+    // methods' lines; the list of up to 63 prime factors takes three.
+    Line(&Self::Label_Message, "Label_Message", 118, 72),
+    Line(&Self::Label_Pollards_Rho, "Label_Pollards_Rho", 118),
+    Line(&Self::Label_Fermat, "Label_Fermat", 142),
+    Line(&Self::Label_Trial_Division, "Label_Trial_Division", 166),
+    Label(&Self::Label_Prime_P, "Label_Prime_P", 8, 200, 170, "Prime factor p:"),
+    Field(&Self::Edit_Prime_P, "Edit_Prime_P", 184, 200, 196, "The smaller prime factor of n",
+          "Prime factor p", 5, nullptr, true),
+    Label(&Self::Label_Prime_Q, "Label_Prime_Q", 396, 200, 160, "Prime factor q:"),
+    Field(&Self::Edit_Prime_Q, "Edit_Prime_Q", 556, 200, 196, "The larger prime factor of n",
+          "Prime factor q", 6, nullptr, true),
+    Label(&Self::Label_Phi, "Label_Phi", 8, 236, 170, "phi(n):"),
+    Field(&Self::Edit_Phi, "Edit_Phi", 184, 236, 196, "phi(n) = (p - 1) \xC3\x97 (q - 1)", "phi(n)",
+          7, nullptr, true),
+    Label(&Self::Label_Private_D, "Label_Private_D", 396, 236, 160, "Private exponent d:"),
+    Field(&Self::Edit_Private_D, "Edit_Private_D", 556, 236, 196, "The inverse of e modulo phi(n)",
+          "Private exponent d", 8, nullptr, true),
+    Label(&Self::Label_Private_Pair, "Label_Private_Pair", 8, 272, 170, "Private pair:"),
+    Field(&Self::Edit_Private_Pair, "Edit_Private_Pair", 184, 272, 368,
+          "The private pair d, n that belongs to the public pair", "Private pair", 9, nullptr,
+          true),
+    Button(&Self::BitBtn_Copy_Private, "BitBtn_Copy_Private", 560, 271, 192, "Copy Private Pair",
+           "Copy the private pair to the clipboard", 10, &Self::BitBtn_Copy_PrivateClick),
+    Line(&Self::Label_Not_Usable, "Label_Not_Usable", 308),
+    Line(&Self::Label_Same_Exponents, "Label_Same_Exponents", 332),
+    {&Self::Label_Working, "Label_Working", 8, 360, 180, 24, "Working:", nullptr, nullptr,
+     &Text_Font},
+    {&Self::Memo_Working, "Memo_Working", 8, 384, 744, 126, nullptr,
+     "How n was factored and d worked out, step by step", "Working", &Working_Font, 11, nullptr,
+     true},
+    Button(&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 472, 520, 140, "Use Key Set",
+           "Put the public pair into the first key-pair field and the private pair into the "
+           "second",
+           12, nullptr),
+    Button(&Self::BitBtn_Close, "BitBtn_Close", 620, 520, 132, "Close", "Close this window", 13,
+           &Self::BitBtn_CloseClick),
+};
+
+} // namespace
+
+void TForm_Break_Key::Load_Layout() {
+    Apply_Form_Layout(this, Layout);
+    Create_Controls(this, Controls);
+    ProgressBar_Run->SetMax(Progress_Steps);
+    Label_Message->SetWordWrap(true);
+    Label_Message->SetLayout(TTextLayout::tlTop);
+    // Table rows must not wrap; long lines scroll instead.
+    Memo_Working->SetWordWrap(false);
+    Memo_Working->SetScrollBars(TScrollStyle::ssBoth);
+    Memo_Working->SetColor(TColor::clBtnFace);
+    // Enter anywhere but on another button or in the working breaks the
+    // pair; Escape cancels a run before it would close the window.
+    BitBtn_Break->SetDefault(true);
+    BitBtn_Cancel->SetCancel(true);
+    BitBtn_Use_Key_Set->SetModalResult(mrOk);
+    OnHide = Bind(this, &Self::FormHide);
+}

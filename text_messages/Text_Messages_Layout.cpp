@@ -1,0 +1,213 @@
+// The Text Messages window's layout: its settings, its controls in the order
+// they are created, and where they go when the window is resized.
+#include "Text_Messages_Unit.h"
+
+#include "Layout.h"
+
+#include <initializer_list>
+
+namespace {
+
+using Self = TForm_Text_Messages;
+
+constexpr int Client_Width = 680;
+constexpr int Client_Height = 600;
+constexpr int Margin = 8;
+constexpr int Label_Width = 200;
+constexpr int Field_Left = Margin + Label_Width + Margin;
+constexpr int Field_Height = 28;
+constexpr int Key_Pair_Width = 260;
+constexpr int Button_Width = 80;
+constexpr int Button_Height = 30;
+constexpr int Line_Height = 22;
+// Where the fields that end at the right margin end, and those with a
+// button beside them.
+constexpr int Wide_Width = Client_Width - Margin - Field_Left;
+constexpr int Beside_Width = Wide_Width - Margin - Button_Width;
+constexpr int Button_Left = Client_Width - Margin - Button_Width;
+constexpr int Memo_Top = 356;
+// Every control shows, and a few lines of the table.
+constexpr int Min_Client_Height = Memo_Top + 92 + Margin;
+
+// The faces of the program's other windows: bold Arial for text, the
+// Working window's fixed pitch for the table, whose columns must line up.
+// The text, the results and the table are laid out again at every
+// keystroke, hundreds of characters each: in draft quality they take about
+// half the time.
+const TFont_Row Text_Font = {"Arial", 16};
+const TFont_Row Long_Text_Font = {"Arial", 16, true, TFontPitch::fpDefault, TFontQuality::fqDraft};
+const TFont_Row Message_Font = {"Arial", 14};
+const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed,
+                              TFontQuality::fqDraft};
+
+const char *const Caption = "Text Messages";
+const TForm_Layout Layout = {
+    "Form_Text_Messages",      Caption, TBorderStyle::bsSizeable, Client_Width, Client_Height,
+    TPosition::poScreenCenter, true};
+
+using Row = TLayout_Row<Self, TLabel, TEdit, TRadioButton, TBitBtn, TMemo>;
+
+Row Label(TLabel *Self::*Member, const char *Name, int Top, const char *Caption) {
+    return {.Member = Member,
+            .Name = Name,
+            .Left = Margin,
+            .Top = Top,
+            .Width = Label_Width,
+            .Height = Field_Height,
+            .Caption = Caption,
+            .Font = &Text_Font};
+}
+
+// A line that says something of the row above it; its caption, written as
+// the inputs change, is what a screen reader reads.
+Row Line(TLabel *Self::*Member, const char *Name, int Top) {
+    return {.Member = Member,
+            .Name = Name,
+            .Left = Margin,
+            .Top = Top,
+            .Width = Client_Width - 2 * Margin,
+            .Height = Line_Height,
+            .Font = &Message_Font};
+}
+
+// An input field, or with Change null a read-only result.
+Row Field(TEdit *Self::*Member, const char *Name, int Top, int Width, const char *Hint,
+          const char *Accessible_Name, int Tab_Order, THandler<Self> Change,
+          const TFont_Row *Font) {
+    return {.Member = Member,
+            .Name = Name,
+            .Left = Field_Left,
+            .Top = Top,
+            .Width = Width,
+            .Height = Field_Height,
+            .Hint = Hint,
+            .Accessible_Name = Accessible_Name,
+            .Font = Font,
+            .Tab_Order = Tab_Order,
+            .Event = Change,
+            .Read_Only = Change == nullptr};
+}
+
+Row Button(TBitBtn *Self::*Member, const char *Name, int Top, const char *Caption, const char *Hint,
+           const char *Accessible_Name, int Tab_Order, THandler<Self> Click) {
+    return {.Member = Member,
+            .Name = Name,
+            .Left = Button_Left,
+            .Top = Top,
+            .Width = Button_Width,
+            .Height = Button_Height,
+            .Caption = Caption,
+            .Hint = Hint,
+            .Accessible_Name = Accessible_Name,
+            .Font = &Text_Font,
+            .Tab_Order = Tab_Order,
+            .Event = Click};
+}
+
+Row Radio(TRadioButton *Self::*Member, const char *Name, int Left, int Width, const char *Caption,
+          const char *Hint, const char *Accessible_Name, int Tab_Order) {
+    return {.Member = Member,
+            .Name = Name,
+            .Left = Left,
+            .Top = 44,
+            .Width = Width,
+            .Height = Field_Height,
+            .Caption = Caption,
+            .Hint = Hint,
+            .Accessible_Name = Accessible_Name,
+            .Font = &Text_Font,
+            .Tab_Order = Tab_Order,
+            .Event = &Self::RadioButton_CodeClick};
+}
+
+// The controls in the order in which they are created.
+const Row Controls[] = {
+    Label(&Self::Label_Text, "Label_Text", 8, "Text:"),
+    Field(&Self::Edit_Text, "Edit_Text", 8, Wide_Width,
+          "Type a short text here, at most 200 characters", "Text", 0, &Self::Edit_TextChange,
+          &Long_Text_Font),
+    Label(&Self::Label_Code, "Label_Code", 44, "Code:"),
+    Radio(&Self::RadioButton_Letters, "RadioButton_Letters", Field_Left, 180, "&Letters (A = 01)",
+          "Space = 00, A = 01, B = 02, ... Z = 26; small letters are read as capitals", "Letters",
+          1),
+    Radio(&Self::RadioButton_Character_Codes, "RadioButton_Character_Codes", Field_Left + 188,
+          Client_Width - Margin - (Field_Left + 188), "&Character codes (A = 065)",
+          "Each character's code, from space = 032 to ~ = 126, in three digits", "Character codes",
+          2),
+    Label(&Self::Label_Encode_Pair, "Label_Encode_Pair", 80, "Key pair to encode:"),
+    Field(&Self::Edit_Encode_Pair, "Edit_Encode_Pair", 80, Key_Pair_Width,
+          "Enter a pair of numbers here, separated by a comma", "Key pair to encode", 3,
+          &Self::Edit_Encode_PairChange, &Text_Font),
+    Line(&Self::Label_Block_Size, "Label_Block_Size", 112),
+    Line(&Self::Label_Encode_Message, "Label_Encode_Message", 134),
+    Label(&Self::Label_Coded_Blocks, "Label_Coded_Blocks", 164, "Coded blocks:"),
+    Field(&Self::Edit_Coded_Blocks, "Edit_Coded_Blocks", 164, Beside_Width,
+          "Each block's number to the power of the exponent, modulo the modulus", "Coded blocks", 4,
+          nullptr, &Long_Text_Font),
+    Button(&Self::BitBtn_Copy, "BitBtn_Copy", 163, "Copy", "Copy the coded blocks to the clipboard",
+           "Copy coded blocks", 5, &Self::BitBtn_CopyClick),
+    Label(&Self::Label_Blocks_To_Decode, "Label_Blocks_To_Decode", 200, "Coded blocks to decode:"),
+    Field(&Self::Edit_Blocks_To_Decode, "Edit_Blocks_To_Decode", 200, Beside_Width,
+          "The numbers to decode, separated by spaces; they follow the coded blocks above",
+          "Coded blocks to decode", 6, &Self::Edit_Blocks_To_DecodeChange, &Long_Text_Font),
+    Button(&Self::BitBtn_Paste, "BitBtn_Paste", 199, "Paste",
+           "Paste coded blocks from the clipboard here", "Paste coded blocks to decode", 7,
+           &Self::BitBtn_PasteClick),
+    Label(&Self::Label_Decode_Pair, "Label_Decode_Pair", 236, "Key pair to decode:"),
+    Field(&Self::Edit_Decode_Pair, "Edit_Decode_Pair", 236, Key_Pair_Width,
+          "Enter a pair of numbers here, separated by a comma", "Key pair to decode", 8,
+          &Self::Edit_Decode_PairChange, &Text_Font),
+    Line(&Self::Label_Decode_Message, "Label_Decode_Message", 268),
+    Label(&Self::Label_Text_Back, "Label_Text_Back", 296, "Text back:"),
+    Field(&Self::Edit_Text_Back, "Edit_Text_Back", 296, Wide_Width,
+          "The coded blocks to decode, decoded and read back as text", "Text back", 9, nullptr,
+          &Long_Text_Font),
+    Label(&Self::Label_Blocks, "Label_Blocks", 332, "Blocks:"),
+    {.Member = &Self::Memo_Blocks,
+     .Name = "Memo_Blocks",
+     .Left = Margin,
+     .Top = Memo_Top,
+     .Width = Client_Width - 2 * Margin,
+     .Height = Client_Height - Memo_Top - Margin,
+     .Hint = "How each block is coded and decoded, step by step",
+     .Accessible_Name = "Blocks",
+     .Font = &Table_Font,
+     .Tab_Order = 10,
+     .Read_Only = true},
+};
+
+} // namespace
+
+void TForm_Text_Messages::Load_Layout() {
+    Apply_Form_Layout(this, Layout);
+    SetMinClientSize(Client_Width, Min_Client_Height);
+    Create_Controls(this, Controls);
+    // Table rows must not wrap; long lines scroll instead.
+    Memo_Blocks->SetWordWrap(false);
+    Memo_Blocks->SetScrollBars(TScrollStyle::ssBoth);
+    OnResize = Bind(this, &Self::FormResize);
+}
+
+void TForm_Text_Messages::FormResize(TObject *Sender) {
+    (void)Sender;
+    const int width = ClientWidth();
+    const int height = ClientHeight();
+    // The texts and lines reach to the right margin, the buttons stay at it,
+    // and the table takes the rest of the window.
+    for (TControl *control :
+         std::initializer_list<TControl *>{Edit_Text, Label_Block_Size, Label_Encode_Message,
+                                           Label_Decode_Message, Edit_Text_Back}) {
+        control->SetBounds(control->Left(), control->Top(), width - Margin - control->Left(),
+                           control->Height());
+    }
+    for (TControl *control :
+         std::initializer_list<TControl *>{Edit_Coded_Blocks, Edit_Blocks_To_Decode}) {
+        control->SetBounds(control->Left(), control->Top(),
+                           width - 2 * Margin - Button_Width - control->Left(), control->Height());
+    }
+    for (TControl *button : std::initializer_list<TControl *>{BitBtn_Copy, BitBtn_Paste}) {
+        button->SetBounds(width - Margin - Button_Width, button->Top(), Button_Width,
+                          button->Height());
+    }
+    Memo_Blocks->SetBounds(Margin, Memo_Top, width - 2 * Margin, height - Memo_Top - Margin);
+}

@@ -1,0 +1,69 @@
+// The Working window's layout: its settings, its controls in the order they
+// are created, and where they go when the window is resized.
+#include "Working_Unit.h"
+
+#include "Layout.h"
+
+#include <algorithm>
+
+namespace {
+
+using Self = TForm_Working;
+
+constexpr int Client_Width = 640;
+constexpr int Client_Height = 480;
+constexpr int Margin = 8;
+constexpr int Button_Width = 80;
+constexpr int Button_Height = 32;
+
+// The steps are a table of numbers: their columns line up in a fixed pitch.
+const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
+
+const char *const Caption = "Working";
+const TForm_Layout Layout = {"Form_Working", Caption,       TBorderStyle::bsSizeable,
+                             Client_Width,   Client_Height, TPosition::poDesigned};
+
+const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
+    {.Member = &Self::Memo_Working,
+     .Name = "Memo_Working",
+     .Left = Margin,
+     .Top = Margin,
+     .Width = Client_Width - 2 * Margin,
+     .Height = Client_Height - 3 * Margin - Button_Height,
+     .Accessible_Name = "Working",
+     .Font = &Table_Font,
+     .Tab_Order = 0,
+     .Read_Only = true},
+    {.Member = &Self::BitBtn_Close,
+     .Name = "BitBtn_Close",
+     .Left = Client_Width - Margin - Button_Width,
+     .Top = Client_Height - Margin - Button_Height,
+     .Width = Button_Width,
+     .Height = Button_Height,
+     .Caption = "&Close",
+     .Accessible_Name = "Close",
+     .Tab_Order = 1,
+     .Event = &Self::BitBtn_CloseClick},
+};
+
+} // namespace
+
+void TForm_Working::Load_Layout() {
+    Apply_Form_Layout(this, Layout);
+    Create_Controls(this, Controls);
+    // Table rows must not wrap; long lines scroll instead.
+    Memo_Working->SetWordWrap(false);
+    Memo_Working->SetScrollBars(TScrollStyle::ssBoth);
+    OnResize = Bind(this, &Self::FormResize);
+    OnHide = Bind(this, &Self::FormHide);
+}
+
+void TForm_Working::FormResize(TObject *Sender) {
+    (void)Sender;
+    const int width = ClientWidth();
+    const int height = ClientHeight();
+    Memo_Working->SetBounds(Margin, Margin, std::max(0, width - 2 * Margin),
+                            std::max(0, height - 3 * Margin - Button_Height));
+    BitBtn_Close->SetBounds(width - Margin - Button_Width, height - Margin - Button_Height,
+                            Button_Width, Button_Height);
+}
