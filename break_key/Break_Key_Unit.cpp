@@ -74,7 +74,7 @@ std::string TForm_Break_Key::Private_Pair() const {
 
 void TForm_Break_Key::Clear_Results() {
     for (TLabel *line : {Label_Message, Label_Pollards_Rho, Label_Fermat, Label_Trial_Division,
-                         Label_Not_Usable}) {
+                         Label_Not_Usable, Label_Same_Exponents}) {
         Show_Line(line, "");
     }
     for (TEdit *field : {Edit_Prime_P, Edit_Prime_Q, Edit_Phi, Edit_Private_D, Edit_Private_Pair}) {
@@ -93,6 +93,7 @@ void TForm_Break_Key::Show_Key_Set(const Break_Key_Text::Key_Set_Found &Found) {
     Edit_Private_D->SetText(Found.Private_D);
     Edit_Private_Pair->SetText(Found.Private_Pair);
     Show_Line(Label_Not_Usable, Found.Not_Usable);
+    Show_Line(Label_Same_Exponents, Found.Same_Exponents);
     public_pair_ = Found.Public_Pair;
     private_pair_ = Found.Private_Pair;
     usable_ = Found.Usable;
@@ -104,8 +105,10 @@ void TForm_Break_Key::Update_Buttons() {
          std::initializer_list<TControl *>{Edit_Public_Pair, Edit_Bits, BitBtn_Break}) {
         input->SetEnabled(!running_);
     }
-    BitBtn_Random_Public_Pair->SetEnabled(!running_ &&
-                                          Break_Key_Text::Read_Bits(Edit_Bits->Text()));
+    const bool bits_read = Break_Key_Text::Read_Bits(Edit_Bits->Text()).has_value();
+    BitBtn_Random_Public_Pair->SetEnabled(!running_ && bits_read);
+    // The button says nothing of why it is disabled; the line does.
+    Show_Line(Label_Bits_Message, bits_read ? "" : Break_Key_Text::Bits_Line());
     BitBtn_Cancel->SetEnabled(running_);
     BitBtn_Copy_Private->SetEnabled(!private_pair_.empty());
     BitBtn_Use_Key_Set->SetEnabled(!private_pair_.empty() && usable_);

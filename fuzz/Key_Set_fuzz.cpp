@@ -64,7 +64,7 @@ Key_Set_Error Expected_Error(std::optional<std::uint64_t> p, std::optional<std::
     const std::uint64_t phi = (*p - 1) * (*q - 1);
     if (!e) {
         // The smallest valid e exists unless phi is 2.
-        return phi > 2 ? Key_Set_Error::None : Key_Set_Error::Exponent_Out_Of_Range;
+        return phi > 2 ? Key_Set_Error::None : Key_Set_Error::No_Exponent;
     }
     if (*e < 3 || *e >= phi) {
         return Key_Set_Error::Exponent_Out_Of_Range;
@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Key_Set_Text::Key_Set_View view = Key_Set_Text::Describe(p, q, e);
     const Key_Set_Error expected = Expected_Error(
         Key_Set_Text::Read_Input(p), Key_Set_Text::Read_Input(q), Key_Set_Text::Read_Input(e));
-    Require(view.Error == Key_Set_Text::Error_Message(expected), "the wrong error is shown");
+    // An empty e finds no exponent only where phi(n) is 2.
+    Require(view.Error == Key_Set_Text::Error_Message(expected, 2), "the wrong error is shown");
     Require(view.Complete == (expected == Key_Set_Error::None), "a key set where none may be");
     if (!view.Complete) {
         Require(view.Public_Pair.empty() && view.Private_Pair.empty() && view.Working.empty(),

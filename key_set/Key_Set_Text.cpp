@@ -101,7 +101,7 @@ std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus) {
     return Number_Text(Exponent) + ", " + Number_Text(Modulus);
 }
 
-std::string Error_Message(Key_Set_Error Error) {
+std::string Error_Message(Key_Set_Error Error, std::uint64_t Phi) {
     switch (Error) {
     case Key_Set_Error::P_Not_Prime:
         return "p is not a prime.";
@@ -112,6 +112,9 @@ std::string Error_Message(Key_Set_Error Error) {
     case Key_Set_Error::Modulus_Too_Large:
         return "n = p " + std::string(Times_Sign) + " q must not be above " +
                Number_Text(Key_Set::Max_Modulus) + ", the largest modulus Encode / Decode takes.";
+    case Key_Set_Error::No_Exponent:
+        return "phi(n) = " + Number_Text(Phi) +
+               " leaves no exponent e from 3 up: choose larger primes.";
     case Key_Set_Error::Exponent_Out_Of_Range:
         return "e must be at least 3 and below phi(n).";
     case Key_Set_Error::Exponent_Shares_Factor:
@@ -123,11 +126,19 @@ std::string Error_Message(Key_Set_Error Error) {
     return "";
 }
 
+std::string Same_Exponents_Line(const Key_Set::Key_Set_Numbers &Set) {
+    // A message coded with one pair and then with the other comes back, but
+    // the private pair is no secret: anyone with the public pair has it.
+    return Set.D == Set.E
+               ? "d equals e: the private pair is the public pair, so this key set hides nothing."
+               : "";
+}
+
 Key_Set_View Describe(std::string_view P, std::string_view Q, std::string_view E) {
     const Key_Set::Key_Set_Result result =
         Key_Set::Make_Key_Set(Read_Input(P), Read_Input(Q), Read_Input(E));
     Key_Set_View view;
-    view.Error = Error_Message(result.Error);
+    view.Error = Error_Message(result.Error, result.Numbers.Phi);
     if (result.Smallest_E) {
         view.Exponent_Hint = Number_Text(*result.Smallest_E);
     }
@@ -142,6 +153,7 @@ Key_Set_View Describe(std::string_view P, std::string_view Q, std::string_view E
     view.Public_Pair = Pair_Text(set.E, set.N);
     view.Private_Pair = Pair_Text(set.D, set.N);
     view.Working = Working_Lines(set);
+    view.Remark = Same_Exponents_Line(set);
     return view;
 }
 

@@ -36,13 +36,20 @@ std::vector<std::string> Euclid_Lines(const std::vector<Key_Set::Euclid_Step> &S
 std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus);
 
 // The line that says what is wrong; empty
-// when nothing is wrong or nothing can be said yet.
-std::string Error_Message(Key_Set::Key_Set_Error Error);
+// when nothing is wrong or nothing can be said yet. Phi is phi(n), which the
+// line for No_Exponent names.
+std::string Error_Message(Key_Set::Key_Set_Error Error, std::uint64_t Phi = 0);
+
+// The line for a key set whose private exponent equals its public one, or ""
+// for any other.
+std::string Same_Exponents_Line(const Key_Set::Key_Set_Numbers &Set);
 
 // Everything the window shows for the three input texts.
 struct Key_Set_View {
     bool Complete = false; // a key set: results, pairs and working are filled
     std::string Error;
+    // What to note about a complete key set: Same_Exponents_Line, or "".
+    std::string Remark;
     std::string Modulus_N, Phi, Private_D, Public_Pair, Private_Pair;
     // The exponent used while the e field is empty, once one is known.
     std::string Exponent_Hint;

@@ -25,7 +25,8 @@ TForm_Key_Set::TForm_Key_Set(TComponent *AOwner)
 void TForm_Key_Set::Update_Results() {
     const Key_Set_Text::Key_Set_View view =
         Key_Set_Text::Describe(Edit_Prime_P->Text(), Edit_Prime_Q->Text(), Edit_Exponent_E->Text());
-    Label_Error->SetCaption(view.Error);
+    // The window's one line: what is wrong, or what to note about the key set.
+    Label_Error->SetCaption(view.Error.empty() ? view.Remark : view.Error);
     Edit_Modulus_N->SetText(view.Modulus_N);
     Edit_Phi->SetText(view.Phi);
     Edit_Private_D->SetText(view.Private_D);
@@ -65,7 +66,7 @@ void TForm_Key_Set::BitBtn_Random_PrimesClick(TObject *Sender) {
     const auto [p, q] = Key_Set::Random_Primes(Generator);
     Edit_Prime_P->SetText(std::to_string(p));
     Edit_Prime_Q->SetText(std::to_string(q));
-    Edit_Exponent_E->SetText("");
+    // A typed e stays; where it does not suit the new phi(n), the line says so.
 }
 
 void TForm_Key_Set::BitBtn_Copy_PublicClick(TObject *Sender) {

@@ -29,7 +29,7 @@ public:
     // handler gate Gate is open: the edit writes what Filter keeps, with the
     // gate closed and without raising OnChange for that write, and then
     // raises OnChange once. While the gate is closed (the window writes its
-    // own fields) nothing is filtered. Gate must outlive the edit.
+    // own fields) nothing is filtered. Gate must outlive the edit's events.
     void SetFilter(Input_Filter Filter, bool &Gate);
 
     // Start of the selection, or the caret when nothing is selected.
