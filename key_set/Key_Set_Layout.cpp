@@ -38,7 +38,7 @@ const Row Controls[] = {
      "Enter the public exponent here, or leave it empty for the smallest that works",
      "Public exponent e", &Text_Font, 2, &Self::Edit_Exponent_EChange, false},
     {&Self::BitBtn_Random_Primes, "BitBtn_Random_Primes", 362, 7, 180, 30, "Random Primes",
-     "Put two different random primes into p and q, and empty e", "Random Primes", &Text_Font, 3,
+     "Put two different random primes into p and q", "Random Primes", &Text_Font, 3,
      &Self::BitBtn_Random_PrimesClick, false},
     {&Self::Label_Error, "Label_Error", 8, 116, 664, 24, nullptr, nullptr, nullptr, &Message_Font,
      -1, nullptr, false},

@@ -114,6 +114,8 @@ const TMenu_Row<Self> Menu_Items[] = {
      &Self::TextMessages1Click},
     {&Self::BreakAKey1, &Self::Options1, "BreakAKey1", "&Break a Key...", scCtrl | 'B',
      &Self::BreakAKey1Click},
+    {&Self::SignAndVerify1, &Self::Options1, "SignAndVerify1", "&Sign and Verify...", scCtrl | 'G',
+     &Self::SignAndVerify1Click},
     {&Self::Help1, nullptr, "Help1", "&Help", 0, nullptr},
     {&Self::ShowWorking1, &Self::Help1, "ShowWorking1", "Show &Working", 113,
      &Self::ShowWorking1Click},

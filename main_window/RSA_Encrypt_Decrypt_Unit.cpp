@@ -5,6 +5,7 @@
 #include "Dispatch.h"
 #include "Key_Set_Unit.h"
 #include "RSA_Encrypt_AboutUnit.h"
+#include "Sign_Verify_Unit.h"
 #include "Text_Messages_Unit.h"
 #include "Text_Rules.h"
 #include "Working_Unit.h"
@@ -16,6 +17,10 @@ TForm_Main_Encrypt_Decrypt *Form_Main_Encrypt_Decrypt = nullptr;
 
 TForm_Main_Encrypt_Decrypt::TForm_Main_Encrypt_Decrypt(TComponent *AOwner) : TForm(AOwner) {
     Load_Layout();
+    Edit_Message->SetFilter(Text_Filter(Text_Rules::Filter_Message), Handlers_Enabled);
+    for (TEdit *key_pair : {Edit_Key_Pair_1, Edit_Key_Pair_2}) {
+        key_pair->SetFilter(Text_Filter(Text_Rules::Filter_Key_Pair), Handlers_Enabled);
+    }
     DoCreate();
 }
 
@@ -66,17 +71,13 @@ void TForm_Main_Encrypt_Decrypt::Edit_MessageChange(TObject *Sender) {
     if (!Handlers_Enabled) {
         return;
     }
+    // The field's filter has run; the coded messages belong to the old text.
     {
         const Gate_Closed gate(Handlers_Enabled);
-        Edit_Message->SetText(Text_Rules::Filter_Message(Edit_Message->Text()));
         Empty_Coded_Messages();
     }
     Update_All(Sender);
     Coded_Messages_Changed();
-}
-
-void TForm_Main_Encrypt_Decrypt::Filter_Key_Pair_Field(TEdit *Field) {
-    Field->SetTextKeepingSelection(Text_Rules::Filter_Key_Pair(Field->Text()));
 }
 
 void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_1Change(TObject *Sender) {
@@ -85,7 +86,6 @@ void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_1Change(TObject *Sender) {
     }
     {
         const Gate_Closed gate(Handlers_Enabled);
-        Filter_Key_Pair_Field(Edit_Key_Pair_1);
         Empty_Coded_Messages();
     }
     Update_All(Sender);
@@ -95,10 +95,6 @@ void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_1Change(TObject *Sender) {
 void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_2Change(TObject *Sender) {
     if (!Handlers_Enabled) {
         return;
-    }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        Filter_Key_Pair_Field(Edit_Key_Pair_2);
     }
     Update_All(Sender);
     // The second coded message shows only while this key pair holds text.
@@ -256,5 +252,19 @@ void TForm_Main_Encrypt_Decrypt::BreakAKey1Click(TObject *Sender) {
     Form_Break_Key->Take_Key_Pairs(Key_Pairs());
     if (Form_Break_Key->ShowModal() == mrOk) {
         Use_Key_Pairs({Form_Break_Key->Public_Pair(), Form_Break_Key->Private_Pair()});
+    }
+}
+
+void TForm_Main_Encrypt_Decrypt::SignAndVerify1Click(TObject *Sender) {
+    (void)Sender;
+    // Built when first chosen and owned by the application, like the Text
+    // Messages window; it signs with the second key pair and verifies with
+    // the first when it has no pairs of its own, and stays open beside this
+    // window.
+    if (Form_Sign_Verify == nullptr && Application != nullptr && Application->MainForm() == this) {
+        Application->CreateForm(Form_Sign_Verify);
+    }
+    if (Form_Sign_Verify != nullptr) {
+        Form_Sign_Verify->Show_With_Key_Pairs(Key_Pairs());
     }
 }

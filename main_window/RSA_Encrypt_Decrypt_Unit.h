@@ -50,6 +50,7 @@ public:
     TMenuItem *MakeKeySet1 = nullptr;
     TMenuItem *TextMessages1 = nullptr;
     TMenuItem *BreakAKey1 = nullptr;
+    TMenuItem *SignAndVerify1 = nullptr;
 
     void FormCreate(TObject *Sender);
     void Update_All(TObject *Sender);
@@ -70,6 +71,7 @@ public:
     void MakeKeySet1Click(TObject *Sender);
     void TextMessages1Click(TObject *Sender);
     void BreakAKey1Click(TObject *Sender);
+    void SignAndVerify1Click(TObject *Sender);
 
     // The coded messages that show, each with what it was computed from.
     Text_Rules::Coded_Rows Shown_Coded_Rows() const;
@@ -89,14 +91,13 @@ public:
 
 private:
     void Load_Layout();
-    void Filter_Key_Pair_Field(TEdit *Field);
     static void Paste_Into(TEdit *Field);
     static void Copy_Whole(TEdit *Field);
     void Empty_Coded_Messages();
     void Coded_Messages_Changed();
 
     // False while the layout loads and while a guarded handler writes texts,
-    // so the change events of those writes run no filter.
+    // so the change events of those writes run no filter and no handler.
     bool Handlers_Enabled = false;
     // What each coded message was computed from, recorded when it was
     // written: the second key pair may change while its coded message stays.

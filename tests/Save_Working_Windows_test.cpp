@@ -9,6 +9,7 @@
 #include "Program.h"
 #include "RSA_Encrypt_Decrypt_Unit.h"
 #include "Save_Working.h"
+#include "Sign_Verify_Unit.h"
 #include "Text_Messages_Unit.h"
 #include "Working_Unit.h"
 
@@ -276,6 +277,32 @@ const Window_Case Cases[] = {
          return lines;
      },
      "17 \xC3\x97 2753 = 15 \xC3\x97 3120 + 1 = 46801"},
+    {"SignAndVerify",
+     "Sign and Verify",
+     "sign-and-verify.txt",
+     [](std::shared_ptr<TForm> &Keep) {
+         auto form = std::make_shared<TForm_Sign_Verify>(nullptr);
+         Keep = form;
+         form->Show_With_Key_Pairs({});
+         QApplication::setActiveWindow(form->Widget());
+         return Opened{form.get(), form->Memo_Working, form->BitBtn_Save};
+     },
+     [](const Opened &Window) {
+         auto *form = static_cast<TForm_Sign_Verify *>(Window.Form);
+         Retype(form->Edit_Message, "HELLO");
+         Retype(form->Edit_Private_Pair, "2753, 3233");
+         Retype(form->Edit_Public_Pair, "17, 3233");
+     },
+     {"Message to sign: HELLO", "Private pair to sign: 2753, 3233",
+      "SHA-256: 3733cd977ff8eb18b987357e22ced99f46097f31ecb239e878ae63760e83e4d5",
+      "Fingerprint: 820", "Signature: 1627", "Message received: HELLO", "Signature received: 1627",
+      "Public pair to verify: 17, 3233", "Fingerprint of the message received: 820",
+      "Signature to the power e: 820"},
+     [](const Opened &) {
+         return Lines{"Valid: the signature to the power e is the fingerprint of the message "
+                      "received."};
+     },
+     "Signature = fingerprint^d mod n = 820^2753 mod 3233 = 1627"},
 };
 
 class SaveWorkingWindowTest : public testing::TestWithParam<Window_Case> {

@@ -41,6 +41,12 @@ struct TForm_Layout {
 
 void Apply_Form_Layout(TForm *Form, const TForm_Layout &Layout);
 
+// How a row of a sizeable window follows one of the window's edges (the
+// right or the bottom) as the window grows from the layout's size: it stays,
+// it stretches (its far side keeps its distance to the edge), or it moves
+// with the edge.
+enum class TEdge_Rule { Stay, Stretch, Move };
+
 template <class Form> using THandler = void (Form::*)(TObject *Sender);
 
 // An event slot that runs Handler of Window.
@@ -63,6 +69,8 @@ template <class Form, class... Kinds> struct TLayout_Row {
     int Tab_Order = -1;                    // -1: takes no focus
     THandler<Form> Event = nullptr;        // an edit's OnChange, a button's OnClick
     bool Read_Only = false;                // edits and memos
+    TEdge_Rule Right = TEdge_Rule::Stay;   // in a sizeable window
+    TEdge_Rule Bottom = TEdge_Rule::Stay;
     TShortCut Short_Cut = 0;               // a key that presses a button
 };
 
@@ -120,6 +128,36 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
 
 template <class Rows> void Create_Controls(TForm *Owner, const Rows &Table) {
     Create_Controls(Owner, Table, [](auto *, const auto &) {});
+}
+
+// The place of a row that follows edges, Growth pixels past its table size
+// on that axis.
+inline void Follow_Edge(TEdge_Rule Rule, int Growth, int &Start, int &Length) {
+    if (Rule == TEdge_Rule::Stretch) {
+        Length += Growth;
+    } else if (Rule == TEdge_Rule::Move) {
+        Start += Growth;
+    }
+}
+
+// Places the controls of the rows that follow an edge of Owner for its
+// client size now; the table's places are those of Layout's client size.
+template <class Rows>
+void Follow_Edges(TForm *Owner, const TForm_Layout &Layout, const Rows &Table) {
+    const int grown_width = Owner->ClientWidth() - Layout.Client_Width;
+    const int grown_height = Owner->ClientHeight() - Layout.Client_Height;
+    for (const auto &row : Table) {
+        if (row.Right == TEdge_Rule::Stay && row.Bottom == TEdge_Rule::Stay) {
+            continue;
+        }
+        using Row = std::remove_cvref_t<decltype(row)>;
+        auto *window = static_cast<typename Row::Window *>(Owner);
+        int left = row.Left, top = row.Top, width = row.Width, height = row.Height;
+        Follow_Edge(row.Right, grown_width, left, width);
+        Follow_Edge(row.Bottom, grown_height, top, height);
+        std::visit([&](auto member) { (window->*member)->SetBounds(left, top, width, height); },
+                   row.Member);
+    }
 }
 
 // One item of a window's menu; a null Parent puts it on the menu bar.
