@@ -110,3 +110,33 @@ TEST_F(BitBtnTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
 }
 
 } // namespace
+
+TEST_F(BitBtnTest, AShortCutPressesTheButtonFromAnywhereInItsWindowWhileItCanBePressed) {
+    struct Case {
+        const char *Name;
+        TShortCut Short_Cut;
+        bool Enabled, Visible;
+        int Clicks;
+    };
+    const Case cases[] = {
+        {"shown and enabled", scCtrl | 'S', true, true, 1},
+        {"disabled", scCtrl | 'S', false, true, 0},
+        {"hidden", scCtrl | 'S', true, false, 0},
+        {"another key", scCtrl | 'D', true, true, 0},
+        {"no key", 0, true, true, 0},
+    };
+    form->Show();
+    QApplication::setActiveWindow(form->Widget());
+    for (const Case &c : cases) {
+        other->SetShortCut(c.Short_Cut);
+        other->SetEnabled(c.Enabled);
+        other->SetVisible(c.Visible);
+        // The caption is written after the key: the key stays.
+        other->SetCaption("&Save...");
+        other_clicks = 0;
+        edit->SetFocus();
+        QTest::keyClick(edit->Widget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(other_clicks, c.Clicks) << c.Name;
+        EXPECT_EQ(other->ShortCut(), c.Short_Cut) << c.Name;
+    }
+}

@@ -91,21 +91,19 @@ void TBitBtn::SetCaption(const std::string &Value) {
 
 void TBitBtn::SetShortCut(TShortCut Value) {
     shortCut_ = Value;
-    auto *button = static_cast<QPushButton *>(Widget());
-    delete shortCutKey_;
-    shortCutKey_ = nullptr;
-    if (Value == 0) {
-        return;
+    if (shortCutKey_ == nullptr) {
+        // Not the button's own shortcut: Qt replaces that with the caption's
+        // access letter whenever the caption is written. The button owns it.
+        auto *button = static_cast<QPushButton *>(Widget());
+        shortCutKey_ = new QShortcut(button);
+        shortCutKey_->setContext(Qt::WindowShortcut);
+        QObject::connect(shortCutKey_, &QShortcut::activated, Events(), [button] {
+            if (button->isVisible() && button->isEnabled()) {
+                button->click();
+            }
+        });
     }
-    // Not the button's own shortcut: Qt replaces that with the caption's
-    // access letter whenever the caption is written.
-    shortCutKey_ = new QShortcut(Key_Sequence_Of(Value), button);
-    shortCutKey_->setContext(Qt::WindowShortcut);
-    QObject::connect(shortCutKey_, &QShortcut::activated, Events(), [button] {
-        if (button->isVisible() && button->isEnabled()) {
-            button->click();
-        }
-    });
+    shortCutKey_->setKey(Key_Sequence_Of(Value));
 }
 
 void TBitBtn::Clicked() {
