@@ -71,7 +71,8 @@ template <class Form, class... Kinds> struct TLayout_Row {
     bool Read_Only = false;                // edits and memos
     TEdge_Rule Right = TEdge_Rule::Stay;   // in a sizeable window
     TEdge_Rule Bottom = TEdge_Rule::Stay;
-    TShortCut Short_Cut = 0;               // a key that presses a button
+    // A key that presses a button from anywhere in its window.
+    TShortCut Short_Cut = 0;
 };
 
 // The settings that every kind of control shares.
