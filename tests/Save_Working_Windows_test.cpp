@@ -33,12 +33,39 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
+
+// A disk that fills up: while this lives, no file of the process grows past
+// a few bytes, and a write past that fails as on a full disk.
+class File_Size_Limit {
+public:
+    File_Size_Limit() {
+        previous_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit small = previous_;
+        small.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    File_Size_Limit(const File_Size_Limit &) = delete;
+    File_Size_Limit &operator=(const File_Size_Limit &) = delete;
+    ~File_Size_Limit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previous_signal_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previous_signal_)(int) = nullptr;
+};
 
 using Lines = std::vector<std::string>;
 
@@ -329,6 +356,7 @@ public:
     }
     void TearDown() override {
         Stop_Watching();
+        full_disk.reset();
         if (GetParam().Name == std::string("Working")) {
             window.Form->Close();
         }
@@ -375,6 +403,7 @@ public:
 
     static std::unique_ptr<QTemporaryDir> home;
     std::shared_ptr<TForm> keep;
+    std::optional<File_Size_Limit> full_disk;
     Opened window{};
     QTemporaryDir folder{Temporary_Name()};
 };
@@ -488,6 +517,30 @@ TEST_P(SaveWorkingWindowTest, ReplacingAFileAsksFirst) {
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
     EXPECT_TRUE(question->Text.contains(u"already exists")) << question->Text.toStdString();
     EXPECT_EQ(Pdf_Text::File_Bytes(path), "kept\n");
+}
+
+TEST_P(SaveWorkingWindowTest, AReplacementThatFailsSaysWhyAndLeavesTheFileThatWasThere) {
+    Enter();
+    const QString path = Path("kept.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept\n");
+    }
+    const auto message = std::make_shared<Box_Seen>();
+    When_Shown<QMessageBox>([this, message](QMessageBox *question) {
+        // Yes, replace it; then the disk is full, and a message follows.
+        Answer_Box(message, QMessageBox::Ok);
+        full_disk.emplace();
+        QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    ASSERT_TRUE(Save(path)->Shown);
+    ASSERT_TRUE(QTest::qWaitFor([&message] { return message->Shown; }, 5000));
+    full_disk.reset();
+    EXPECT_EQ(message->Title.toStdString(), "Save Working");
+    EXPECT_EQ(message->Text, QStringLiteral("Could not save %1: File too large.").arg(path));
+    EXPECT_EQ(Pdf_Text::File_Bytes(path), "kept\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString(), "kept.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SaveWorkingWindowTest, testing::ValuesIn(Cases),
