@@ -12,6 +12,8 @@ using Self = TForm_Key_Set;
 const TFont_Row Text_Font = {"Arial", 16};
 const TFont_Row Message_Font = {"Arial", 14};
 const TFont_Row Working_Font = {"Courier New", 13};
+// In the window's own colour the working reads as part of the window.
+const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, true};
 
 const char *const Caption = "Make a Key Set";
 const TForm_Layout Layout = {
@@ -70,11 +72,39 @@ const Row Controls[] = {
      &Self::BitBtn_Copy_PrivateClick, false},
     {&Self::Label_Working, "Label_Working", 8, 328, 180, 24, "Working:", nullptr, nullptr,
      &Text_Font, -1, nullptr, false},
-    {&Self::Memo_Working, "Memo_Working", 8, 352, 664, 150, nullptr,
-     "How the key set is worked out, step by step", "Working", &Working_Font, 11, nullptr, true},
-    {&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 392, 512, 140, 30, "Use Key Set",
+    {&Self::Memo_Working,
+     "Memo_Working",
+     8,
+     352,
+     664,
+     150,
+     nullptr,
+     "How the key set is worked out, step by step",
+     "Working",
+     &Working_Font,
+     11,
+     nullptr,
+     true,
+     {},
+     &Working_Options},
+    // Enter anywhere but on another button or in the working uses the key set.
+    {&Self::BitBtn_Use_Key_Set,
+     "BitBtn_Use_Key_Set",
+     392,
+     512,
+     140,
+     30,
+     "Use Key Set",
      "Put the public pair into the first key-pair field and the private pair into the second",
-     "Use Key Set", &Text_Font, 12, nullptr, false},
+     "Use Key Set",
+     &Text_Font,
+     12,
+     nullptr,
+     false,
+     {},
+     nullptr,
+     TButton_Role::Default,
+     mrOk},
     {&Self::BitBtn_Close, "BitBtn_Close", 540, 512, 132, 30, "Close", "Close this window", "Close",
      &Text_Font, 13, &Self::BitBtn_CloseClick, false},
 };
@@ -84,10 +114,4 @@ const Row Controls[] = {
 void TForm_Key_Set::Load_Layout() {
     Apply_Form_Layout(this, Layout);
     Create_Controls(this, Controls);
-    Memo_Working->SetScrollBars(TScrollStyle::ssVertical);
-    Memo_Working->SetWordWrap(true);
-    Memo_Working->SetColor(TColor::clBtnFace);
-    // Enter anywhere but on another button or in the working uses the key set.
-    BitBtn_Use_Key_Set->SetDefault(true);
-    BitBtn_Use_Key_Set->SetModalResult(mrOk);
 }

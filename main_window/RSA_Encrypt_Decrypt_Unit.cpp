@@ -8,6 +8,7 @@
 #include "Text_Messages_Unit.h"
 #include "Text_Rules.h"
 #include "Working_Unit.h"
+#include "Zoom.h"
 
 #include <initializer_list>
 #include <string>
@@ -16,6 +17,8 @@ TForm_Main_Encrypt_Decrypt *Form_Main_Encrypt_Decrypt = nullptr;
 
 TForm_Main_Encrypt_Decrypt::TForm_Main_Encrypt_Decrypt(TComponent *AOwner) : TForm(AOwner) {
     Load_Layout();
+    Update_Zoom_Items();
+    Zoom_Listening = Zoom::Changes().Listen([this](const int &) { Update_Zoom_Items(); });
     DoCreate();
 }
 
@@ -257,4 +260,25 @@ void TForm_Main_Encrypt_Decrypt::BreakAKey1Click(TObject *Sender) {
     if (Form_Break_Key->ShowModal() == mrOk) {
         Use_Key_Pairs({Form_Break_Key->Public_Pair(), Form_Break_Key->Private_Pair()});
     }
+}
+
+void TForm_Main_Encrypt_Decrypt::ZoomIn1Click(TObject *Sender) {
+    (void)Sender;
+    Zoom::Zoom_In();
+}
+
+void TForm_Main_Encrypt_Decrypt::ZoomOut1Click(TObject *Sender) {
+    (void)Sender;
+    Zoom::Zoom_Out();
+}
+
+void TForm_Main_Encrypt_Decrypt::ActualSize1Click(TObject *Sender) {
+    (void)Sender;
+    Zoom::Actual_Size();
+}
+
+void TForm_Main_Encrypt_Decrypt::Update_Zoom_Items() {
+    ZoomIn1->SetEnabled(Zoom::Can_Zoom_In());
+    ZoomOut1->SetEnabled(Zoom::Can_Zoom_Out());
+    ActualSize1->SetEnabled(Zoom::Can_Zoom_Out());
 }

@@ -59,7 +59,6 @@ public:
     void RadioButton_CodeClick(TObject *Sender);
     void BitBtn_CopyClick(TObject *Sender);
     void BitBtn_PasteClick(TObject *Sender);
-    void FormResize(TObject *Sender);
 
 private:
     void Load_Layout();

@@ -11,6 +11,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,8 +49,16 @@ protected:
     }
 };
 
-// One image of the strip, with the transparent colour made clear.
-QPixmap Glyph_Image(const QImage &strip, int index, int width, QRgb transparent) {
+// A picture drawn Zoom times its size from its own pixels, each a block of
+// the same colour, so that it stays crisp: at 200 percent every pixel is an
+// exact 2 x 2 block.
+QSize Zoomed_Size(QSize size, double zoom) {
+    return {static_cast<int>(std::lround(size.width() * zoom)),
+            static_cast<int>(std::lround(size.height() * zoom))};
+}
+
+// One image of the strip, with the transparent colour made clear, at Zoom.
+QPixmap Glyph_Image(const QImage &strip, int index, int width, QRgb transparent, double zoom) {
     QImage image =
         strip.copy(index * width, 0, width, strip.height()).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
@@ -59,6 +68,10 @@ QPixmap Glyph_Image(const QImage &strip, int index, int width, QRgb transparent)
                 line[x] = 0;
             }
         }
+    }
+    if (zoom != 1.0) {
+        image = image.scaled(Zoomed_Size(image.size(), zoom), Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
     }
     return QPixmap::fromImage(image);
 }
@@ -146,10 +159,14 @@ void TBitBtn::GlyphChanged() {
     }
     const QRgb transparent = strip.pixel(0, strip.height() - 1);
     QIcon icon;
-    icon.addPixmap(Glyph_Image(strip, 0, width, transparent), QIcon::Normal);
+    icon.addPixmap(Glyph_Image(strip, 0, width, transparent, Zoom()), QIcon::Normal);
     if (numGlyphs_ >= 2) {
-        icon.addPixmap(Glyph_Image(strip, 1, width, transparent), QIcon::Disabled);
+        icon.addPixmap(Glyph_Image(strip, 1, width, transparent, Zoom()), QIcon::Disabled);
     }
     button->setIcon(icon);
-    button->setIconSize(QSize(width, strip.height()));
+    button->setIconSize(Zoomed_Size(QSize(width, strip.height()), Zoom()));
+}
+
+void TBitBtn::ZoomChanged() {
+    GlyphChanged();
 }

@@ -45,6 +45,10 @@ public:
 
     TNotifyEvent OnClick;
 
+protected:
+    // The glyph is drawn again from the strip at the new zoom.
+    void ZoomChanged() override;
+
 private:
     void GlyphChanged();
     void Clicked();

@@ -81,6 +81,15 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     widget_->setGeometry(ALeft, ATop, AWidth, AHeight);
 }
 
+void TControl::SetZoom(double Value) {
+    if (Value == zoom_) {
+        return;
+    }
+    zoom_ = Value;
+    font_.SetScale(Value);
+    ZoomChanged();
+}
+
 void TControl::SetHint(const std::string &Value) {
     hint_ = Value;
     widget_->setAccessibleDescription(QString::fromStdString(Value));

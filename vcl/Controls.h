@@ -12,6 +12,14 @@
 class QObject;
 class QWidget;
 
+// How a control of a resizable window follows the window's right or bottom
+// edge: not at all, moving with it, or stretching to it.
+enum class TFollow { None, Move, Stretch };
+struct TAnchors {
+    TFollow Right = TFollow::None;
+    TFollow Bottom = TFollow::None;
+};
+
 class TControl : public TComponent {
 public:
     ~TControl() override;
@@ -35,6 +43,11 @@ public:
 
     // The control's own font; changes show at once.
     TFont *Font() { return &font_; }
+
+    // The program's zoom as this control draws it: its font, when it has
+    // one of its own, and its pictures.
+    double Zoom() const { return zoom_; }
+    void SetZoom(double Value);
 
     // The name and description that assistive tools read.
     void SetAccessibleName(const std::string &Value);
@@ -61,6 +74,8 @@ protected:
     void AttachWidget(QWidget *Widget);
     // Context for signal connections: they end when the wrapper goes.
     QObject *Events() const { return events_.get(); }
+    // Runs after the zoom changed, for controls that draw pictures.
+    virtual void ZoomChanged() {}
 
 private:
     void UpdateToolTip();
@@ -72,4 +87,5 @@ private:
     std::string hint_;
     bool showHint_ = false;
     int tabOrder_ = -1;
+    double zoom_ = 1.0;
 };

@@ -3,12 +3,17 @@
 // function; the window then adds only what its rows cannot say and binds its
 // handlers through the rows. A row names the member that receives the
 // control, so the table is the one place where a window's controls are
-// listed. All texts are UTF-8.
+// listed. All texts are UTF-8. Places, sizes and font heights are those at
+// 100 percent: the form multiplies them by the program's zoom, when the
+// controls are built and whenever the zoom changes, and moves the rows
+// anchored to its right or bottom edge when it is resized.
 #pragma once
 
+#include "BitBtn.h"
 #include "Classes.h"
 #include "Font.h"
 #include "Form.h"
+#include "Memo.h"
 #include "Menu.h"
 
 #include <string>
@@ -37,6 +42,8 @@ struct TForm_Layout {
     bool Close_On_Escape = false;
     // The face of the program's windows unless a window says otherwise.
     TFont_Row Font = {"MS Sans Serif", 13};
+    // The smallest client size of a resizable window; 0 sets none.
+    int Min_Client_Width = 0, Min_Client_Height = 0;
 };
 
 void Apply_Form_Layout(TForm *Form, const TForm_Layout &Layout);
@@ -47,6 +54,18 @@ template <class Form> using THandler = void (Form::*)(TObject *Sender);
 template <class Form> TNotifyEvent Bind(Form *Window, THandler<Form> Handler) {
     return [Window, Handler](TObject *Sender) { (Window->*Handler)(Sender); };
 }
+
+// A memo's scroll bars and wrapping, and whether it takes the window's own
+// colour (read as part of the window rather than as a field).
+struct TMemo_Options {
+    TScrollStyle Scroll_Bars;
+    bool Word_Wrap;
+    bool Window_Colour = false;
+};
+
+// What a button is to its window besides a button: the one Enter presses,
+// or the one Escape presses.
+enum class TButton_Role { None, Default, Cancel };
 
 // One control of a window's table. Member is the window's member that
 // receives the control; its type says the kind of control to create.
@@ -63,12 +82,19 @@ template <class Form, class... Kinds> struct TLayout_Row {
     int Tab_Order = -1;                    // -1: takes no focus
     THandler<Form> Event = nullptr;        // an edit's OnChange, a button's OnClick
     bool Read_Only = false;                // edits and memos
+    TAnchors Anchors = {};                 // follows a resizable window's edges
+    const TMemo_Options *Memo = nullptr;   // null: a memo's own settings
+    TButton_Role Role = TButton_Role::None;
+    TModalResult Modal_Result = mrNone; // a button that ends a modal showing
 };
 
-// The settings that every kind of control shares.
-void Apply_Control_Settings(TControl *Control, const char *Name, int Left, int Top, int Width,
-                            int Height, const char *Hint, const char *Accessible_Name,
-                            const TFont_Row *Font, int Tab_Order);
+// The settings that every kind of control shares; the form keeps the place
+// for every zoom and size.
+void Apply_Control_Settings(TForm *Owner, TControl *Control, const char *Name, int Left, int Top,
+                            int Width, int Height, TAnchors Anchors, const char *Hint,
+                            const char *Accessible_Name, const TFont_Row *Font, int Tab_Order);
+void Apply_Memo_Options(TMemo *Memo, const TMemo_Options &Options);
+void Apply_Button_Role(TBitBtn *Button, TButton_Role Role, TModalResult Result);
 
 // Creates the controls of Rows on Window in their order, stores each in its
 // member and applies its row; Fill(control, row) then adds what only that
@@ -84,8 +110,9 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
                     std::remove_pointer_t<std::remove_reference_t<decltype(window->*member)>>;
                 Control *control = TComponent::Create<Control>(Owner);
                 window->*member = control;
-                Apply_Control_Settings(control, row.Name, row.Left, row.Top, row.Width, row.Height,
-                                       row.Hint, row.Accessible_Name, row.Font, row.Tab_Order);
+                Apply_Control_Settings(Owner, control, row.Name, row.Left, row.Top, row.Width,
+                                       row.Height, row.Anchors, row.Hint, row.Accessible_Name,
+                                       row.Font, row.Tab_Order);
                 if constexpr (requires { control->SetCaption(std::string()); }) {
                     if (row.Caption != nullptr) {
                         control->SetCaption(row.Caption);
@@ -93,6 +120,14 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
                 }
                 if constexpr (requires { control->SetReadOnly(true); }) {
                     control->SetReadOnly(row.Read_Only);
+                }
+                if constexpr (std::is_base_of_v<TMemo, Control>) {
+                    if (row.Memo != nullptr) {
+                        Apply_Memo_Options(control, *row.Memo);
+                    }
+                }
+                if constexpr (std::is_base_of_v<TBitBtn, Control>) {
+                    Apply_Button_Role(control, row.Role, row.Modal_Result);
                 }
                 if (row.Event != nullptr) {
                     if constexpr (requires { control->OnChange; }) {

@@ -18,6 +18,10 @@ int QtKeyFor(int code) {
         return code; // Qt uses the same codes for digits and letters
     }
     switch (code) {
+    case 0xBB: // the key with '=' and '+'
+        return Qt::Key_Plus;
+    case 0xBD: // the key with '-' and '_'
+        return Qt::Key_Minus;
     case 0x08:
         return Qt::Key_Backspace;
     case 0x0D:
@@ -69,6 +73,15 @@ std::string TMenuItem::Caption() const {
 }
 void TMenuItem::SetCaption(const std::string &Value) {
     action_->setText(QString::fromStdString(Value));
+    action_->setSeparator(Value == "-");
+}
+
+bool TMenuItem::Enabled() const {
+    return action_->isEnabled();
+}
+
+void TMenuItem::SetEnabled(bool Value) {
+    action_->setEnabled(Value);
 }
 
 void TMenuItem::SetShortCut(TShortCut Value) {

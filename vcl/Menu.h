@@ -1,5 +1,6 @@
 // Main menu and its items. An item with sub-items opens a menu; an item
-// without runs OnClick when chosen or when its shortcut is pressed.
+// without runs OnClick when chosen or when its shortcut is pressed, while it
+// is enabled. An item captioned "-" is a separator.
 #pragma once
 
 #include "Classes.h"
@@ -18,6 +19,9 @@ using TShortCut = std::uint16_t;
 inline constexpr TShortCut scShift = 0x2000;
 inline constexpr TShortCut scCtrl = 0x4000;
 inline constexpr TShortCut scAlt = 0x8000;
+// Key codes without a character of their own: the keys with '+' and '-'.
+inline constexpr TShortCut vkOemPlus = 0xBB;
+inline constexpr TShortCut vkOemMinus = 0xBD;
 
 class TMenuItem : public TComponent {
 public:
@@ -29,6 +33,8 @@ public:
     void SetCaption(const std::string &Value);
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut Value);
+    bool Enabled() const;
+    void SetEnabled(bool Value);
     void SetName(const std::string &Value) override;
 
     void Add(TMenuItem *Item);

@@ -1,10 +1,9 @@
-// The Working window's layout: its settings, its controls in the order they
-// are created, and where they go when the window is resized.
+// The Working window's layout: its settings and its controls in the order
+// they are created; the table follows the window's edges, the button its
+// bottom-right corner.
 #include "Working_Unit.h"
 
 #include "Layout.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -18,6 +17,8 @@ constexpr int Button_Height = 32;
 
 // The steps are a table of numbers: their columns line up in a fixed pitch.
 const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
+// Table rows must not wrap; long lines scroll instead.
+const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
 
 const char *const Caption = "Working";
 const TForm_Layout Layout = {"Form_Working", Caption,       TBorderStyle::bsSizeable,
@@ -33,7 +34,9 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
      .Accessible_Name = "Working",
      .Font = &Table_Font,
      .Tab_Order = 0,
-     .Read_Only = true},
+     .Read_Only = true,
+     .Anchors = {TFollow::Stretch, TFollow::Stretch},
+     .Memo = &Table_Options},
     {.Member = &Self::BitBtn_Close,
      .Name = "BitBtn_Close",
      .Left = Client_Width - Margin - Button_Width,
@@ -43,7 +46,8 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
      .Caption = "&Close",
      .Accessible_Name = "Close",
      .Tab_Order = 1,
-     .Event = &Self::BitBtn_CloseClick},
+     .Event = &Self::BitBtn_CloseClick,
+     .Anchors = {TFollow::Move, TFollow::Move}},
 };
 
 } // namespace
@@ -51,19 +55,5 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
 void TForm_Working::Load_Layout() {
     Apply_Form_Layout(this, Layout);
     Create_Controls(this, Controls);
-    // Table rows must not wrap; long lines scroll instead.
-    Memo_Working->SetWordWrap(false);
-    Memo_Working->SetScrollBars(TScrollStyle::ssBoth);
-    OnResize = Bind(this, &Self::FormResize);
     OnHide = Bind(this, &Self::FormHide);
-}
-
-void TForm_Working::FormResize(TObject *Sender) {
-    (void)Sender;
-    const int width = ClientWidth();
-    const int height = ClientHeight();
-    Memo_Working->SetBounds(Margin, Margin, std::max(0, width - 2 * Margin),
-                            std::max(0, height - 3 * Margin - Button_Height));
-    BitBtn_Close->SetBounds(width - Margin - Button_Width, height - Margin - Button_Height,
-                            Button_Width, Button_Height);
 }

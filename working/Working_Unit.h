@@ -30,7 +30,6 @@ public:
 
     void Coded_Rows_Change(const Text_Rules::Coded_Rows &Rows);
     void BitBtn_CloseClick(TObject *Sender);
-    void FormResize(TObject *Sender);
     void FormHide(TObject *Sender);
 
 private:
