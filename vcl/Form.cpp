@@ -169,6 +169,41 @@ private:
     TForm *form_;
 };
 
+// The scroll area that a form too large for its screen shows its client in:
+// a control that takes the keyboard, by Tab or otherwise, scrolls into view,
+// as much of it as the area has room for.
+class ClientScrollArea : public QScrollArea {
+public:
+    explicit ClientScrollArea(QWidget *parent) : QScrollArea(parent) {
+        setObjectName(QStringLiteral("ClientScrollArea"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        QObject::connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget *, QWidget *now) { Reveal(now); });
+    }
+
+protected:
+    // Qt's own would show only the caret of a text box.
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QAbstractScrollArea::focusNextPrevChild(next);
+        if (moved) {
+            Reveal(focusWidget());
+        }
+        return moved;
+    }
+
+private:
+    void Reveal(QWidget *control) {
+        if (control == nullptr || widget() == nullptr || !widget()->isAncestorOf(control)) {
+            return;
+        }
+        const QRect place(control->mapTo(widget(), QPoint(0, 0)), control->size());
+        ensureVisible(place.center().x(), place.center().y(),
+                      std::min(place.width() / 2 + 1, viewport()->width() / 2),
+                      std::min(place.height() / 2 + 1, viewport()->height() / 2));
+    }
+};
+
 namespace {
 
 // Every form that exists, for the program's zoom.
@@ -184,16 +219,15 @@ QMargins Frame_Of(const QWidget *window) {
             frame.bottom() - inner.bottom()};
 }
 
-// The frame around a window: its own once it has one, else that of the main
-// window, which it will get the like of.
-QMargins Frame_Margins(const QWidget *window) {
+// The frame around a window: its own once it has one, else that of another
+// shown window, which it will get the like of (the first showing checks).
+QMargins Frame_Margins(const QWidget *window, const std::vector<TForm *> &forms) {
     if (window->isVisible()) {
         return Frame_Of(window);
     }
-    if (Application != nullptr && Application->MainForm() != nullptr) {
-        const QWidget *main = Application->MainForm()->Widget();
-        if (main != window && main->isVisible()) {
-            return Frame_Of(main);
+    for (const TForm *form : forms) {
+        if (form->Widget() != window && form->Widget()->isVisible()) {
+            return Frame_Of(form->Widget());
         }
     }
     return {};
@@ -366,7 +400,8 @@ void TForm::ApplyZoom(double Value) {
 
 void TForm::FitScreen() {
     const QRect area = Available_Area(Window());
-    const QMargins frame = Frame_Margins(Window());
+    const QMargins frame = Frame_Margins(Window(), All_Forms());
+    fittedFrame_ = {frame.left(), frame.top(), frame.right(), frame.bottom()};
     const QWidget *bar = Window()->layout()->menuBar();
     const int bar_height = bar != nullptr ? bar->sizeHint().height() : 0;
     const QSize wanted(Scaled(sizeWidth_), Scaled(sizeHeight_));
@@ -402,12 +437,8 @@ void TForm::SetScrolled(bool Value) {
     QWidget *focus = Window()->focusWidget();
     auto *layout = static_cast<QVBoxLayout *>(Window()->layout());
     if (Value) {
-        scroll_ = new QScrollArea(Window());
-        scroll_->setObjectName(QStringLiteral("ClientScrollArea"));
-        scroll_->setFrameShape(QFrame::NoFrame);
-        scroll_->setWidgetResizable(true);
+        scroll_ = new ClientScrollArea(Window());
         layout->removeWidget(client_);
-        // Tab into a control out of sight scrolls it into view.
         scroll_->setWidget(client_);
         layout->addWidget(scroll_);
         scroll_->show();
@@ -554,6 +585,9 @@ void TForm::Show() {
         CentreOverMainForm();
     }
     ShowRestored();
+    if (first) {
+        FitShownFrame();
+    }
     Window()->activateWindow();
     // Later showings keep the control that had the focus when it was hidden.
     if (!first) {
@@ -564,7 +598,8 @@ void TForm::Show() {
 }
 
 void TForm::ShowNoActivate() {
-    if (!placed_) {
+    const bool first = !placed_;
+    if (first) {
         PlaceFirst();
     }
     QWidget *active = QApplication::activeWindow();
@@ -575,6 +610,28 @@ void TForm::ShowNoActivate() {
     }
     Window()->setAttribute(Qt::WA_ShowWithoutActivating);
     ShowRestored();
+    if (first) {
+        FitShownFrame();
+    }
+}
+
+void TForm::FitShownFrame() {
+    // Fitted before the window had a frame of its own, it fits again with
+    // it; placed before it had one, it is moved in where the frame is off
+    // the screen.
+    const QMargins frame = Frame_Of(Window());
+    const QMargins fitted(fittedFrame_.Left, fittedFrame_.Top, fittedFrame_.Right,
+                          fittedFrame_.Bottom);
+    if (!sized_) {
+        return;
+    }
+    zooming_ = true;
+    if (frame != fitted) {
+        FitScreen();
+        Arrange();
+    }
+    KeepOnScreen();
+    zooming_ = false;
 }
 
 void TForm::ShowRestored() {

@@ -133,6 +133,7 @@ private:
     // shows the client area in a scroll area.
     void FitScreen();
     void KeepOnScreen();
+    void FitShownFrame();
     void SetScrolled(bool Value);
     void AddZoomShortcuts();
     void Closed();
@@ -162,5 +163,7 @@ private:
     int setWidth_ = -1, setHeight_ = -1;
     bool zooming_ = false;
     QScrollArea *scroll_ = nullptr;
+    // The frame's widths that the window was last fitted with.
+    TRect fittedFrame_ = {0, 0, 0, 0};
     std::vector<QAction *> zoomActions_;
 };
