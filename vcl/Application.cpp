@@ -163,3 +163,7 @@ void TApplication::HandleException(const std::exception_ptr &Error) {
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }
+
+void Call_When_Destroyed(TForm *Form, std::function<void()> Call) {
+    Form->CallWhenDestroyed(std::move(Call));
+}

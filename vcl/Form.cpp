@@ -307,9 +307,16 @@ TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
 
 TForm::~TForm() {
     std::erase(All_Forms(), this);
+    for (const std::function<void()> &call : destroyCalls_) {
+        call();
+    }
     if (modalLoop_ != nullptr) {
         modalLoop_->quit();
     }
+}
+
+void TForm::CallWhenDestroyed(std::function<void()> Call) {
+    destroyCalls_.push_back(std::move(Call));
 }
 
 void TForm::AddZoomShortcuts() {
@@ -350,22 +357,26 @@ void TForm::PlaceControl(TControl *Control, int Left, int Top, int Width, int He
                          TAnchors Anchors) {
     placements_.push_back({Control, Left, Top, Width, Height, Anchors});
     Control->SetZoom(Zoom());
-    Arrange();
+    Place(placements_.back());
 }
 
 void TForm::Arrange() {
+    for (const Placement &place : placements_) {
+        Place(place);
+    }
+}
+
+void TForm::Place(const Placement &Where) {
     // How far the client's edges stand from where the layout has them.
     const int moved_x = ClientWidth() - Scaled(layoutWidth_);
     const int moved_y = ClientHeight() - Scaled(layoutHeight_);
-    for (const Placement &place : placements_) {
-        int left = Scaled(place.Left);
-        int right = Scaled(place.Left + place.Width);
-        int top = Scaled(place.Top);
-        int bottom = Scaled(place.Top + place.Height);
-        Follow(place.Anchors.Right, moved_x, left, right);
-        Follow(place.Anchors.Bottom, moved_y, top, bottom);
-        place.Control->SetBounds(left, top, std::max(0, right - left), std::max(0, bottom - top));
-    }
+    int left = Scaled(Where.Left);
+    int right = Scaled(Where.Left + Where.Width);
+    int top = Scaled(Where.Top);
+    int bottom = Scaled(Where.Top + Where.Height);
+    Follow(Where.Anchors.Right, moved_x, left, right);
+    Follow(Where.Anchors.Bottom, moved_y, top, bottom);
+    Where.Control->SetBounds(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
 void TForm::ClientResized() {

@@ -16,6 +16,7 @@
 #include "Bitmap.h"
 #include "Controls.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ public:
 
     QWidget *ClientWidget() const override;
 
+    // Runs Call when the form goes, after the window's own destructor.
+    void CallWhenDestroyed(std::function<void()> Call);
+
     TNotifyEvent OnCreate;
     // After the client area changed its size.
     TNotifyEvent OnResize;
@@ -126,8 +130,10 @@ private:
         TAnchors Anchors;
     };
     int Scaled(double Value) const;
-    // Places every control for the client's present size and the zoom.
+    // Places every control, or one, for the client's present size and the
+    // zoom.
     void Arrange();
+    void Place(const Placement &Where);
     void ClientResized();
     // Sizes the window for its zoom and, where it would not fit its screen,
     // shows the client area in a scroll area.
@@ -166,4 +172,5 @@ private:
     // The frame's widths that the window was last fitted with.
     TRect fittedFrame_ = {0, 0, 0, 0};
     std::vector<QAction *> zoomActions_;
+    std::vector<std::function<void()>> destroyCalls_;
 };

@@ -101,10 +101,7 @@ void TForm_Working::Show_Beside(TForm *Main, TListeners<Text_Rules::Coded_Rows> 
 
 void Show_Working(TForm *Main, TListeners<Text_Rules::Coded_Rows> &Rows,
                   const Text_Rules::Coded_Rows &Now) {
-    if (Form_Working == nullptr && Application != nullptr && Application->MainForm() == Main) {
-        Application->CreateForm(Form_Working);
-    }
-    if (Form_Working != nullptr) {
-        Form_Working->Show_Beside(Main, Rows, Now);
+    if (TForm_Working *working = Owned_Form(Form_Working, Main)) {
+        working->Show_Beside(Main, Rows, Now);
     }
 }
