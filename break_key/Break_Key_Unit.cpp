@@ -4,6 +4,7 @@
 #include "Break_Run.h"
 #include "Clipbrd.h"
 #include "Dispatch.h"
+#include "Text_Rules.h"
 
 #include <cmath>
 #include <initializer_list>

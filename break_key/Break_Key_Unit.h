@@ -16,7 +16,7 @@
 #include "Label.h"
 #include "Memo.h"
 #include "ProgressBar.h"
-#include "Text_Rules.h"
+#include "Window_Values.h"
 
 #include <cstdint>
 #include <memory>

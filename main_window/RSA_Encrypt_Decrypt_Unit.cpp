@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "Break_Key_Unit.h"
-#include "Dispatch.h"
+#include "Gate.h"
 #include "Key_Set_Unit.h"
 #include "RSA_Encrypt_AboutUnit.h"
 #include "Text_Messages_Unit.h"

@@ -13,7 +13,7 @@
 #include "Label.h"
 #include "Listeners.h"
 #include "Menu.h"
-#include "Text_Rules.h"
+#include "Window_Values.h"
 
 #include <optional>
 #include <string>

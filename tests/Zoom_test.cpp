@@ -134,6 +134,8 @@ TEST_F(ZoomTest, GlyphsAndPicturesStayCrispAt200Percent) {
     // Every pixel of the picture at 100 percent is a 2 x 2 block at 200.
     const std::unique_ptr<TForm> main = Make_Window<TForm_Main_Encrypt_Decrypt>();
     const std::unique_ptr<TForm> about = Make_Window<TForm_About>();
+    main->Show();
+    about->Show();
     const auto glyph = [&main] {
         auto *button =
             qobject_cast<QAbstractButton *>(Child(main.get(), "KelZoomBitBtn_Paste_Key_1"));

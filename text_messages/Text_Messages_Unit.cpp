@@ -1,9 +1,10 @@
 #include "Text_Messages_Unit.h"
 
 #include "Clipbrd.h"
-#include "Dispatch.h"
+#include "Gate.h"
 #include "Text_Coding.h"
 #include "Text_Messages_Text.h"
+#include "Text_Rules.h"
 
 #include <initializer_list>
 

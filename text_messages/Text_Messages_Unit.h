@@ -14,7 +14,7 @@
 #include "Label.h"
 #include "Memo.h"
 #include "RadioButton.h"
-#include "Text_Rules.h"
+#include "Window_Values.h"
 
 #include <string>
 #include <vector>
@@ -68,8 +68,8 @@ private:
     // False while the layout loads and while a handler writes a field
     // itself, so the change events of those writes do nothing.
     bool Handlers_Enabled = false;
-    // The table's lines as the memo shows them: writing the memo resets its
-    // scrolling, so only a change is written.
+    // The table's lines as the memo shows them, so that only a change is
+    // written.
     std::vector<std::string> Shown_Blocks;
 };
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -21,7 +22,17 @@ class Glyph_Button : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // Runs before the button first shows.
+    std::function<void()> OnShow;
+
 protected:
+    void showEvent(QShowEvent *event) override {
+        if (OnShow) {
+            OnShow();
+        }
+        QPushButton::showEvent(event);
+    }
+
     void paintEvent(QPaintEvent *) override {
         QStylePainter painter(this);
         QStyleOptionButton option;
@@ -80,6 +91,11 @@ QPixmap Glyph_Image(const QImage &strip, int index, int width, QRgb transparent,
 
 TBitBtn::TBitBtn(TComponent *AOwner) : TControl(AOwner) {
     auto *button = new Glyph_Button(ParentWidgetFor(AOwner));
+    button->OnShow = [this] {
+        if (glyphPending_) {
+            GlyphChanged();
+        }
+    };
     // A focused button takes Enter as well as Space, as on the classic desktop.
     button->setAutoDefault(true);
     AttachWidget(button);
@@ -151,6 +167,12 @@ void TBitBtn::SetNumGlyphs(int Value) {
 
 void TBitBtn::GlyphChanged() {
     auto *button = static_cast<QPushButton *>(Widget());
+    // A zoomed glyph is drawn once, when the button shows, however often it
+    // is written before.
+    glyphPending_ = Zoom() != 1.0 && !button->isVisible();
+    if (glyphPending_) {
+        return;
+    }
     const QImage &strip = glyph_.Image();
     const int width = glyph_.Width() / numGlyphs_;
     if (strip.isNull() || width == 0) {

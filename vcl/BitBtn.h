@@ -55,6 +55,7 @@ private:
 
     TBitmap glyph_;
     int numGlyphs_ = 1;
+    bool glyphPending_ = false;
     TModalResult modalResult_ = mrNone;
     bool cancel_ = false;
 };

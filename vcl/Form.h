@@ -13,8 +13,8 @@
 // too large for its screen at its zoom shows its client in a scroll area.
 #pragma once
 
-#include "Bitmap.h"
 #include "Controls.h"
+#include "Rect.h"
 
 #include <functional>
 #include <string>

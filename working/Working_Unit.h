@@ -10,7 +10,7 @@
 #include "Form.h"
 #include "Listeners.h"
 #include "Memo.h"
-#include "Text_Rules.h"
+#include "Window_Values.h"
 
 #include <optional>
 
