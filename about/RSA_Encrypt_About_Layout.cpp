@@ -91,7 +91,7 @@ const std::vector<std::string> Memo_Lines = {
     "by Corvane",
     "",
     "This program is designed as a simple ",
-    "demonstrator for RSA (Rivest-Shamir-Adelman) ",
+    "demonstrator for RSA (Rivest-Shamir-Adleman) ",
     "encryption and decryption.  A short numeric ",
     "message (usually no more than four or five ",
     "digits) is entered into the first edit box, and a ",

@@ -163,6 +163,10 @@ Key_Set_Result Make_Key_Set(std::optional<std::uint64_t> P, std::optional<std::u
     numbers.Phi = (*P - 1) * (*Q - 1);
     result.Smallest_E = Smallest_Exponent(numbers.Phi);
     numbers.E_Smallest = !E;
+    if (!E && !result.Smallest_E) {
+        result.Error = Key_Set_Error::No_Exponent;
+        return result;
+    }
     const std::optional<std::uint64_t> e = E ? E : result.Smallest_E;
     if (!e || *e < 3 || *e >= numbers.Phi) {
         result.Error = Key_Set_Error::Exponent_Out_Of_Range;

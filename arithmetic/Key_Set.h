@@ -70,6 +70,7 @@ enum class Key_Set_Error {
     Q_Not_Prime,
     Same_Primes,
     Modulus_Too_Large,
+    No_Exponent, // e empty, and phi(n) leaves no exponent from 3 up
     Exponent_Out_Of_Range,
     Exponent_Shares_Factor,
 };

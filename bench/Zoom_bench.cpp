@@ -6,6 +6,7 @@
 #include "Key_Set_Unit.h"
 #include "RSA_Encrypt_AboutUnit.h"
 #include "RSA_Encrypt_Decrypt_Unit.h"
+#include "Sign_Verify_Unit.h"
 #include "Text_Messages_Unit.h"
 #include "Widget_Bench.h"
 #include "Working_Unit.h"
@@ -28,6 +29,7 @@ std::vector<std::unique_ptr<TForm>> Open_Every_Window() {
     windows.push_back(std::make_unique<TForm_Working>(nullptr));
     windows.push_back(std::make_unique<TForm_Text_Messages>(nullptr));
     windows.push_back(std::make_unique<TForm_Break_Key>(nullptr));
+    windows.push_back(std::make_unique<TForm_Sign_Verify>(nullptr));
     for (const std::unique_ptr<TForm> &window : windows) {
         window->Show();
     }

@@ -167,10 +167,15 @@ Digits Read_Digits(std::string_view Text) {
 Pair_Reading Read_Public_Pair(std::string_view Text) {
     const std::string pair = Text_Rules::Filter_Key_Pair(Text);
     const std::size_t comma = pair.find(',');
+    Pair_Reading reading;
+    if (comma == std::string::npos ||
+        pair.find_first_of("0123456789", comma) == std::string::npos) {
+        reading.Error = "Type the public pair as e, n.";
+        return reading;
+    }
     const Digits e = Read_Digits(std::string_view(pair).substr(0, comma));
     const Digits n =
         comma == std::string::npos ? Digits{} : Read_Digits(std::string_view(pair).substr(comma));
-    Pair_Reading reading;
     if (n.Count > Most_Digits) {
         reading.Error = "n must have at most 19 digits.";
     } else if (e.Count > Most_Digits) {
@@ -217,17 +222,21 @@ std::string Check_Public_Pair(std::string_view Text) {
     return Pair_Message(Factoring::Check_Pair(reading.E, reading.N));
 }
 
-Key_Set_Text::Filtered_Input Filter_Bits(std::string_view Text, int Sel_Start, int Sel_Length) {
-    return Key_Set_Text::Filter_Input(Text, Sel_Start, Sel_Length, Bits_Digits);
+std::string Filter_Bits(std::string_view Text) {
+    return Key_Set_Text::Filter_Input(Text, Bits_Digits);
 }
 
 std::optional<unsigned> Read_Bits(std::string_view Text) {
-    const std::optional<std::uint64_t> bits =
-        Key_Set_Text::Read_Input(Filter_Bits(Text, 0, 0).Text);
+    const std::optional<std::uint64_t> bits = Key_Set_Text::Read_Input(Filter_Bits(Text));
     if (!bits || *bits < Factoring::Smallest_Bits || *bits > Factoring::Largest_Bits) {
         return std::nullopt;
     }
     return static_cast<unsigned>(*bits);
+}
+
+std::string Bits_Line() {
+    return "Bits of n must be from " + Number_Text(Factoring::Smallest_Bits) + " to " +
+           Number_Text(Factoring::Largest_Bits) + ".";
 }
 
 std::string Random_Public_Pair(unsigned Bits, std::mt19937_64 &Generator) {
@@ -303,6 +312,17 @@ Key_Set_Found Describe(const Key_Set::Key_Set_Numbers &Set) {
         found.Not_Usable = "n is above " + Number_Text(Largest_Usable_Modulus) +
                            ", the largest modulus Encode / Decode takes: this key set cannot be "
                            "used there.";
+    }
+    found.Same_Exponents = Key_Set_Text::Same_Exponents_Line(Set);
+    return found;
+}
+
+Key_Set_Found Describe_Primes(const Factoring::Pair_Check &Check) {
+    Key_Set_Found found;
+    if (Check.Factors.size() == 2) {
+        found.Prime_P = Number_Text(Check.Factors[0]);
+        found.Prime_Q = Number_Text(Check.Factors[1]);
+        found.Phi = Number_Text(Check.Phi);
     }
     return found;
 }

@@ -25,8 +25,9 @@ namespace Break_Key_Text {
 inline constexpr std::size_t Most_Digits = 19;
 
 // What the public pair field holds: digits before the first comma are e,
-// digits after it n (0 where there are none). Error is the line for a number
-// with more than Most_Digits digits, n checked first; E and N are then 0.
+// digits after it n (0 where there are none). Error is the line for a pair
+// without a modulus (no digit after a comma), or for a number with more than
+// Most_Digits digits, n checked first; E and N are then 0.
 struct Pair_Reading {
     std::uint64_t E = 0, N = 0;
     std::string Error;
@@ -46,8 +47,10 @@ std::string Check_Public_Pair(std::string_view Text);
 // Factoring::Smallest_Bits to Factoring::Largest_Bits.
 inline constexpr std::size_t Bits_Digits = 2;
 inline constexpr unsigned First_Bits = 31;
-Key_Set_Text::Filtered_Input Filter_Bits(std::string_view Text, int Sel_Start, int Sel_Length);
+std::string Filter_Bits(std::string_view Text);
 std::optional<unsigned> Read_Bits(std::string_view Text);
+// The line shown while the bits field holds no size that Read_Bits takes.
+std::string Bits_Line();
 
 // "e, n" of Factoring::Random_Public_Pair, as the public pair field holds it.
 std::string Random_Public_Pair(unsigned Bits, std::mt19937_64 &Generator);
@@ -92,9 +95,15 @@ struct Key_Set_Found {
     // that says so.
     bool Usable = false;
     std::string Not_Usable;
+    // Key_Set_Text::Same_Exponents_Line: the line for d equal to e, or "".
+    std::string Same_Exponents;
 };
 
 Key_Set_Found Describe(const Key_Set::Key_Set_Numbers &Set);
+
+// What is known of a pair whose e shares a factor with phi(n): the primes and
+// phi(n) that the check found, with no private exponent and no pairs.
+Key_Set_Found Describe_Primes(const Factoring::Pair_Check &Check);
 
 // The whole working: each method's part, then, where the primes were found,
 // phi(n), the extended Euclidean algorithm as the key-set window writes it

@@ -40,6 +40,11 @@ TForm_Break_Key::TForm_Break_Key(TComponent *AOwner)
     : TForm(AOwner), Generator(std::random_device{}()) {
     Load_Layout();
     ApplyTabOrder();
+    // The public pair is filtered as the main window filters its key-pair
+    // fields.
+    Edit_Public_Pair->SetFilter(Text_Filter(Text_Rules::Filter_Key_Pair), Handlers_Enabled);
+    Edit_Bits->SetFilter(Text_Filter(Break_Key_Text::Filter_Bits), Handlers_Enabled);
+    Handlers_Enabled = true;
     Edit_Bits->SetText(std::to_string(Break_Key_Text::First_Bits));
     Clear_Results();
     Update_Buttons();
@@ -70,7 +75,7 @@ std::string TForm_Break_Key::Private_Pair() const {
 
 void TForm_Break_Key::Clear_Results() {
     for (TLabel *line : {Label_Message, Label_Pollards_Rho, Label_Fermat, Label_Trial_Division,
-                         Label_Not_Usable}) {
+                         Label_Not_Usable, Label_Same_Exponents}) {
         Show_Line(line, "");
     }
     for (TEdit *field : {Edit_Prime_P, Edit_Prime_Q, Edit_Phi, Edit_Private_D, Edit_Private_Pair}) {
@@ -89,6 +94,7 @@ void TForm_Break_Key::Show_Key_Set(const Break_Key_Text::Key_Set_Found &Found) {
     Edit_Private_D->SetText(Found.Private_D);
     Edit_Private_Pair->SetText(Found.Private_Pair);
     Show_Line(Label_Not_Usable, Found.Not_Usable);
+    Show_Line(Label_Same_Exponents, Found.Same_Exponents);
     public_pair_ = Found.Public_Pair;
     private_pair_ = Found.Private_Pair;
     usable_ = Found.Usable;
@@ -100,8 +106,10 @@ void TForm_Break_Key::Update_Buttons() {
          std::initializer_list<TControl *>{Edit_Public_Pair, Edit_Bits, BitBtn_Break}) {
         input->SetEnabled(!running_);
     }
-    BitBtn_Random_Public_Pair->SetEnabled(!running_ &&
-                                          Break_Key_Text::Read_Bits(Edit_Bits->Text()));
+    const bool bits_read = Break_Key_Text::Read_Bits(Edit_Bits->Text()).has_value();
+    BitBtn_Random_Public_Pair->SetEnabled(!running_ && bits_read);
+    // The button says nothing of why it is disabled; the line does.
+    Show_Line(Label_Bits_Message, bits_read ? "" : Break_Key_Text::Bits_Line());
     BitBtn_Cancel->SetEnabled(running_);
     BitBtn_Copy_Private->SetEnabled(!private_pair_.empty());
     BitBtn_Use_Key_Set->SetEnabled(!private_pair_.empty() && usable_);
@@ -130,15 +138,7 @@ void TForm_Break_Key::Set_Running(bool Value) {
 
 void TForm_Break_Key::Edit_Public_PairChange(TObject *Sender) {
     (void)Sender;
-    // Filtered as the main window filters its key-pair fields; the write
-    // raises this handler again, on a text it leaves alone.
-    const std::string filtered = Text_Rules::Filter_Key_Pair(Edit_Public_Pair->Text());
-    if (filtered != Edit_Public_Pair->Text()) {
-        const int start = Edit_Public_Pair->SelStart();
-        const int length = Edit_Public_Pair->SelLength();
-        Edit_Public_Pair->SetText(filtered);
-        Edit_Public_Pair->SetSelStart(start);
-        Edit_Public_Pair->SetSelLength(length);
+    if (!Handlers_Enabled) {
         return;
     }
     // Results belong to the pair they were found for: a run still under way
@@ -155,15 +155,9 @@ void TForm_Break_Key::Edit_Public_PairChange(TObject *Sender) {
 
 void TForm_Break_Key::Edit_BitsChange(TObject *Sender) {
     (void)Sender;
-    const Key_Set_Text::Filtered_Input filtered = Break_Key_Text::Filter_Bits(
-        Edit_Bits->Text(), Edit_Bits->SelStart(), Edit_Bits->SelLength());
-    if (filtered.Text != Edit_Bits->Text()) {
-        Edit_Bits->SetText(filtered.Text);
-        Edit_Bits->SetSelStart(filtered.Sel_Start);
-        Edit_Bits->SetSelLength(filtered.Sel_Length);
-        return;
+    if (Handlers_Enabled) {
+        Update_Buttons();
     }
-    Update_Buttons();
 }
 
 void TForm_Break_Key::BitBtn_Random_Public_PairClick(TObject *Sender) {

@@ -41,6 +41,7 @@ public:
     TLabel *Label_Bits = nullptr;
     TEdit *Edit_Bits = nullptr;
     TBitBtn *BitBtn_Random_Public_Pair = nullptr;
+    TLabel *Label_Bits_Message = nullptr;
     TBitBtn *BitBtn_Break = nullptr;
     TBitBtn *BitBtn_Cancel = nullptr;
     TProgressBar *ProgressBar_Run = nullptr;
@@ -60,6 +61,7 @@ public:
     TEdit *Edit_Private_Pair = nullptr;
     TBitBtn *BitBtn_Copy_Private = nullptr;
     TLabel *Label_Not_Usable = nullptr;
+    TLabel *Label_Same_Exponents = nullptr;
     TLabel *Label_Working = nullptr;
     TMemo *Memo_Working = nullptr;
     TBitBtn *BitBtn_Use_Key_Set = nullptr;
@@ -102,6 +104,9 @@ private:
     void Run_Method_Done(unsigned Number, const Method_Report &Report);
     void Run_Finished(unsigned Number, const Run_Report &Report);
 
+    // False while the layout loads, so the change events of its writes run
+    // no filter and no handler.
+    bool Handlers_Enabled = false;
     std::unique_ptr<Break_Run> run_;
     unsigned run_number_ = 0;
     bool running_ = false;

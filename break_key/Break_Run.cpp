@@ -37,6 +37,10 @@ Run_Report Run_Methods(std::uint64_t E, std::uint64_t N, std::stop_token Stop,
     Run_Report report;
     const Factoring::Pair_Check check = Factoring::Check_Pair(E, N);
     report.Error = Break_Key_Text::Pair_Message(check);
+    if (check.Error == Factoring::Pair_Error::Exponent_Shares_Factor) {
+        // The check has factored n: what it found still shows.
+        report.Key_Set = Break_Key_Text::Describe_Primes(check);
+    }
     if (!report.Error.empty()) {
         if (Callbacks.Finished) {
             Callbacks.Finished(report);

@@ -24,7 +24,8 @@ struct Method_Report {
 // Everything, once the run has ended, also after a stop.
 struct Run_Report {
     // The line shown instead of results for a pair that cannot be broken
-    // (then nothing else is filled), or "".
+    // (then nothing else is filled but, for an e that shares a factor with
+    // phi(n), the primes and phi(n) in Key_Set), or "".
     std::string Error;
     // Each method's line, in the order they ran.
     std::vector<std::string> Lines;

@@ -169,6 +169,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t comma = pair.find(',');
     const Digits e = Count_Digits(pair.substr(0, comma));
     const Digits n = comma == std::string::npos ? Digits{} : Count_Digits(pair.substr(comma));
+    if (comma == std::string::npos ||
+        pair.find_first_of("0123456789", comma) == std::string::npos) {
+        Require(message == "Type the public pair as e, n.", "a pair without a modulus passes");
+        return 0;
+    }
     if (n.count > 19) {
         Require(message == "n must have at most 19 digits.", "a long n passes");
         return 0;

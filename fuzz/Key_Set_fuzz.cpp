@@ -2,6 +2,7 @@
 // be the first error in the checked order, found here by trial division and
 // plain arithmetic, or a key set whose two pairs, read as the main window
 // reads a key pair, bring messages back through the modular power both ways.
+#include "Edit_Filter.h"
 #include "Key_Set_Text.h"
 #include "Require.h"
 #include "StandardUnit.h"
@@ -63,7 +64,7 @@ Key_Set_Error Expected_Error(std::optional<std::uint64_t> p, std::optional<std::
     const std::uint64_t phi = (*p - 1) * (*q - 1);
     if (!e) {
         // The smallest valid e exists unless phi is 2.
-        return phi > 2 ? Key_Set_Error::None : Key_Set_Error::Exponent_Out_Of_Range;
+        return phi > 2 ? Key_Set_Error::None : Key_Set_Error::No_Exponent;
     }
     if (*e < 3 || *e >= phi) {
         return Key_Set_Error::Exponent_Out_Of_Range;
@@ -72,7 +73,9 @@ Key_Set_Error Expected_Error(std::optional<std::uint64_t> p, std::optional<std::
 }
 
 void Check_Filter(const std::string &raw, int start, int length) {
-    const Key_Set_Text::Filtered_Input kept = Key_Set_Text::Filter_Input(raw, start, length);
+    const Filtered_Input kept =
+        Keep_With_Caret([](std::string_view Text) { return Key_Set_Text::Filter_Input(Text); },
+                        {raw, start, length});
     std::string digits;
     for (const char c : raw) {
         if (c >= '0' && c <= '9' && digits.size() < Key_Set_Text::Input_Digits) {
@@ -108,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Key_Set_Text::Key_Set_View view = Key_Set_Text::Describe(p, q, e);
     const Key_Set_Error expected = Expected_Error(
         Key_Set_Text::Read_Input(p), Key_Set_Text::Read_Input(q), Key_Set_Text::Read_Input(e));
-    Require(view.Error == Key_Set_Text::Error_Message(expected), "the wrong error is shown");
+    // An empty e finds no exponent only where phi(n) is 2.
+    Require(view.Error == Key_Set_Text::Error_Message(expected, 2), "the wrong error is shown");
     Require(view.Complete == (expected == Key_Set_Error::None), "a key set where none may be");
     if (!view.Complete) {
         Require(view.Public_Pair.empty() && view.Private_Pair.empty() && view.Working.empty(),

@@ -7,6 +7,7 @@
 // blocks must be the 128-bit modular powers of the blocks, worked out here
 // from the codes by plain arithmetic, and the private pair must give the text
 // back.
+#include "Edit_Filter.h"
 #include "Key_Set.h"
 #include "Reference.h"
 #include "Require.h"
@@ -66,14 +67,13 @@ std::string Expected_Filter(const std::string &raw) {
 }
 
 void Check_Filter(const std::string &raw, int start, int length) {
-    const Text_Messages_Text::Filtered_Input kept =
-        Text_Messages_Text::Filter_Coded_Blocks(raw, start, length);
+    const Filtered_Input kept =
+        Keep_With_Caret(Text_Messages_Text::Filter_Coded_Blocks, {raw, start, length});
     Require(kept.Text == Expected_Filter(raw), "the coded-blocks filter keeps the wrong text");
     Require(kept.Sel_Start >= 0 && kept.Sel_Length >= 0 &&
                 kept.Sel_Start + kept.Sel_Length <= static_cast<int>(kept.Text.size()),
             "the filter leaves the selection outside the text");
-    const Text_Messages_Text::Filtered_Input again =
-        Text_Messages_Text::Filter_Coded_Blocks(kept.Text, kept.Sel_Start, kept.Sel_Length);
+    const Filtered_Input again = Keep_With_Caret(Text_Messages_Text::Filter_Coded_Blocks, kept);
     Require(again.Text == kept.Text && again.Sel_Start == kept.Sel_Start &&
                 again.Sel_Length == kept.Sel_Length,
             "the filter changes its own result");
@@ -137,10 +137,9 @@ void Check_Any_Input(const std::string &text, Code chosen, const std::string &en
                 following.Decode_Message == two_passes.Decode_Message &&
                 following.Blocks == two_passes.Blocks,
             "the view in one pass differs from the view of the fields it leaves");
-    const Text_Messages_View filtered =
-        Text_Messages_Text::Describe(text, chosen, Text_Rules::Filter_Key_Pair(encode_pair),
-                                     Text_Messages_Text::Filter_Coded_Blocks(coded, 0, 0).Text,
-                                     Text_Rules::Filter_Key_Pair(decode_pair));
+    const Text_Messages_View filtered = Text_Messages_Text::Describe(
+        text, chosen, Text_Rules::Filter_Key_Pair(encode_pair),
+        Text_Messages_Text::Filter_Coded_Blocks(coded), Text_Rules::Filter_Key_Pair(decode_pair));
     Require(filtered.Coded_Blocks == view.Coded_Blocks &&
                 filtered.Encode_Message == view.Encode_Message &&
                 filtered.Text_Back == view.Text_Back &&

@@ -74,26 +74,19 @@ std::vector<std::string> Euclid_Lines(const std::vector<Key_Set::Euclid_Step> &S
     return lines;
 }
 
-Filtered_Input Filter_Input(std::string_view Text, int Sel_Start, int Sel_Length,
-                            std::size_t Digits) {
-    Filtered_Input result{"", 0, 0};
-    const std::size_t start = static_cast<std::size_t>(std::max(Sel_Start, 0));
-    const std::size_t end = start + static_cast<std::size_t>(std::max(Sel_Length, 0));
-    std::size_t kept_before_start = 0, kept_before_end = 0;
-    Text_Rules::For_Each_Character(Text, [&](std::string_view Character, std::size_t Position) {
-        if (Character.size() == 1 && Is_Digit(Character[0]) && result.Text.size() < Digits) {
-            result.Text += Character;
-            kept_before_start += Position < start;
-            kept_before_end += Position < end;
+std::string Filter_Input(std::string_view Text, std::size_t Digits) {
+    std::string kept;
+    // A byte of a longer character is never below 0x80, so never a digit.
+    for (const char c : Text) {
+        if (Is_Digit(c) && kept.size() < Digits) {
+            kept += c;
         }
-    });
-    result.Sel_Start = static_cast<int>(kept_before_start);
-    result.Sel_Length = static_cast<int>(kept_before_end - kept_before_start);
-    return result;
+    }
+    return kept;
 }
 
 std::optional<std::uint64_t> Read_Input(std::string_view Text) {
-    const std::string digits = Filter_Input(Text, 0, 0).Text;
+    const std::string digits = Filter_Input(Text);
     if (digits.empty()) {
         return std::nullopt;
     }
@@ -108,7 +101,7 @@ std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus) {
     return Number_Text(Exponent) + ", " + Number_Text(Modulus);
 }
 
-std::string Error_Message(Key_Set_Error Error) {
+std::string Error_Message(Key_Set_Error Error, std::uint64_t Phi) {
     switch (Error) {
     case Key_Set_Error::P_Not_Prime:
         return "p is not a prime.";
@@ -119,6 +112,9 @@ std::string Error_Message(Key_Set_Error Error) {
     case Key_Set_Error::Modulus_Too_Large:
         return "n = p " + std::string(Times_Sign) + " q must not be above " +
                Number_Text(Key_Set::Max_Modulus) + ", the largest modulus Encode / Decode takes.";
+    case Key_Set_Error::No_Exponent:
+        return "phi(n) = " + Number_Text(Phi) +
+               " leaves no exponent e from 3 up: choose larger primes.";
     case Key_Set_Error::Exponent_Out_Of_Range:
         return "e must be at least 3 and below phi(n).";
     case Key_Set_Error::Exponent_Shares_Factor:
@@ -130,11 +126,19 @@ std::string Error_Message(Key_Set_Error Error) {
     return "";
 }
 
+std::string Same_Exponents_Line(const Key_Set::Key_Set_Numbers &Set) {
+    // A message coded with one pair and then with the other comes back, but
+    // the private pair is no secret: anyone with the public pair has it.
+    return Set.D == Set.E
+               ? "d equals e: the private pair is the public pair, so this key set hides nothing."
+               : "";
+}
+
 Key_Set_View Describe(std::string_view P, std::string_view Q, std::string_view E) {
     const Key_Set::Key_Set_Result result =
         Key_Set::Make_Key_Set(Read_Input(P), Read_Input(Q), Read_Input(E));
     Key_Set_View view;
-    view.Error = Error_Message(result.Error);
+    view.Error = Error_Message(result.Error, result.Numbers.Phi);
     if (result.Smallest_E) {
         view.Exponent_Hint = Number_Text(*result.Smallest_E);
     }
@@ -149,6 +153,7 @@ Key_Set_View Describe(std::string_view P, std::string_view Q, std::string_view E
     view.Public_Pair = Pair_Text(set.E, set.N);
     view.Private_Pair = Pair_Text(set.D, set.N);
     view.Working = Working_Lines(set);
+    view.Remark = Same_Exponents_Line(set);
     return view;
 }
 

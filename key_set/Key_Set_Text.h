@@ -18,17 +18,9 @@ namespace Key_Set_Text {
 // Each input keeps at most this many digits, the first ones.
 inline constexpr std::size_t Input_Digits = 10;
 
-struct Filtered_Input {
-    std::string Text;
-    int Sel_Start;
-    int Sel_Length;
-};
-
 // Keeps the first ten digits of Text (or the first Digits) and drops
-// everything else; the selection (or caret) moves with the characters it lay
-// between.
-Filtered_Input Filter_Input(std::string_view Text, int Sel_Start, int Sel_Length,
-                            std::size_t Digits = Input_Digits);
+// everything else.
+std::string Filter_Input(std::string_view Text, std::size_t Digits = Input_Digits);
 
 // The number that the filtered Text holds, or none for a field without digits.
 std::optional<std::uint64_t> Read_Input(std::string_view Text);
@@ -44,13 +36,20 @@ std::vector<std::string> Euclid_Lines(const std::vector<Key_Set::Euclid_Step> &S
 std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus);
 
 // The line that says what is wrong; empty
-// when nothing is wrong or nothing can be said yet.
-std::string Error_Message(Key_Set::Key_Set_Error Error);
+// when nothing is wrong or nothing can be said yet. Phi is phi(n), which the
+// line for No_Exponent names.
+std::string Error_Message(Key_Set::Key_Set_Error Error, std::uint64_t Phi = 0);
+
+// The line for a key set whose private exponent equals its public one, or ""
+// for any other.
+std::string Same_Exponents_Line(const Key_Set::Key_Set_Numbers &Set);
 
 // Everything the window shows for the three input texts.
 struct Key_Set_View {
     bool Complete = false; // a key set: results, pairs and working are filled
     std::string Error;
+    // What to note about a complete key set: Same_Exponents_Line, or "".
+    std::string Remark;
     std::string Modulus_N, Phi, Private_D, Public_Pair, Private_Pair;
     // The exponent used while the e field is empty, once one is known.
     std::string Exponent_Hint;

@@ -12,25 +12,21 @@ TForm_Key_Set::TForm_Key_Set(TComponent *AOwner)
     : TForm(AOwner), Generator(std::random_device{}()) {
     Load_Layout();
     ApplyTabOrder();
+    for (TEdit *input : {Edit_Prime_P, Edit_Prime_Q, Edit_Exponent_E}) {
+        input->SetFilter(
+            Text_Filter([](std::string_view Text) { return Key_Set_Text::Filter_Input(Text); }),
+            Handlers_Enabled);
+    }
+    Handlers_Enabled = true;
     Update_Results();
     DoCreate();
-}
-
-void TForm_Key_Set::Filter_Input(TEdit *Field) {
-    const Key_Set_Text::Filtered_Input filtered =
-        Key_Set_Text::Filter_Input(Field->Text(), Field->SelStart(), Field->SelLength());
-    if (filtered.Text != Field->Text()) {
-        // The write raises this handler again, on a text it leaves alone.
-        Field->SetText(filtered.Text);
-        Field->SetSelStart(filtered.Sel_Start);
-        Field->SetSelLength(filtered.Sel_Length);
-    }
 }
 
 void TForm_Key_Set::Update_Results() {
     const Key_Set_Text::Key_Set_View view =
         Key_Set_Text::Describe(Edit_Prime_P->Text(), Edit_Prime_Q->Text(), Edit_Exponent_E->Text());
-    Label_Error->SetCaption(view.Error);
+    // The window's one line: what is wrong, or what to note about the key set.
+    Label_Error->SetCaption(view.Error.empty() ? view.Remark : view.Error);
     Edit_Modulus_N->SetText(view.Modulus_N);
     Edit_Phi->SetText(view.Phi);
     Edit_Private_D->SetText(view.Private_D);
@@ -46,20 +42,23 @@ void TForm_Key_Set::Update_Results() {
 
 void TForm_Key_Set::Edit_Prime_PChange(TObject *Sender) {
     (void)Sender;
-    Filter_Input(Edit_Prime_P);
-    Update_Results();
+    if (Handlers_Enabled) {
+        Update_Results();
+    }
 }
 
 void TForm_Key_Set::Edit_Prime_QChange(TObject *Sender) {
     (void)Sender;
-    Filter_Input(Edit_Prime_Q);
-    Update_Results();
+    if (Handlers_Enabled) {
+        Update_Results();
+    }
 }
 
 void TForm_Key_Set::Edit_Exponent_EChange(TObject *Sender) {
     (void)Sender;
-    Filter_Input(Edit_Exponent_E);
-    Update_Results();
+    if (Handlers_Enabled) {
+        Update_Results();
+    }
 }
 
 void TForm_Key_Set::BitBtn_Random_PrimesClick(TObject *Sender) {
@@ -67,7 +66,7 @@ void TForm_Key_Set::BitBtn_Random_PrimesClick(TObject *Sender) {
     const auto [p, q] = Key_Set::Random_Primes(Generator);
     Edit_Prime_P->SetText(std::to_string(p));
     Edit_Prime_Q->SetText(std::to_string(q));
-    Edit_Exponent_E->SetText("");
+    // A typed e stays; where it does not suit the new phi(n), the line says so.
 }
 
 void TForm_Key_Set::BitBtn_Copy_PublicClick(TObject *Sender) {

@@ -59,8 +59,11 @@ public:
 
 private:
     void Load_Layout();
-    void Filter_Input(TEdit *Field);
     void Update_Results();
+
+    // False while the layout loads, so the change events of its writes run
+    // no filter and no handler.
+    bool Handlers_Enabled = false;
 
     std::mt19937_64 Generator;
 };

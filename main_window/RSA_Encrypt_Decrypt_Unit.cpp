@@ -5,6 +5,7 @@
 #include "Gate.h"
 #include "Key_Set_Unit.h"
 #include "RSA_Encrypt_AboutUnit.h"
+#include "Sign_Verify_Unit.h"
 #include "Text_Messages_Unit.h"
 #include "Text_Rules.h"
 #include "Working_Unit.h"
@@ -17,6 +18,10 @@ TForm_Main_Encrypt_Decrypt *Form_Main_Encrypt_Decrypt = nullptr;
 
 TForm_Main_Encrypt_Decrypt::TForm_Main_Encrypt_Decrypt(TComponent *AOwner) : TForm(AOwner) {
     Load_Layout();
+    Edit_Message->SetFilter(Text_Filter(Text_Rules::Filter_Message), Handlers_Enabled);
+    for (TEdit *key_pair : {Edit_Key_Pair_1, Edit_Key_Pair_2}) {
+        key_pair->SetFilter(Text_Filter(Text_Rules::Filter_Key_Pair), Handlers_Enabled);
+    }
     Update_Zoom_Items();
     Zoom_Listening = Zoom::Changes().Listen([this](const int &) { Update_Zoom_Items(); });
     DoCreate();
@@ -69,17 +74,13 @@ void TForm_Main_Encrypt_Decrypt::Edit_MessageChange(TObject *Sender) {
     if (!Handlers_Enabled) {
         return;
     }
+    // The field's filter has run; the coded messages belong to the old text.
     {
         const Gate_Closed gate(Handlers_Enabled);
-        Edit_Message->SetText(Text_Rules::Filter_Message(Edit_Message->Text()));
         Empty_Coded_Messages();
     }
     Update_All(Sender);
     Coded_Messages_Changed();
-}
-
-void TForm_Main_Encrypt_Decrypt::Filter_Key_Pair_Field(TEdit *Field) {
-    Field->SetTextKeepingSelection(Text_Rules::Filter_Key_Pair(Field->Text()));
 }
 
 void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_1Change(TObject *Sender) {
@@ -88,7 +89,6 @@ void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_1Change(TObject *Sender) {
     }
     {
         const Gate_Closed gate(Handlers_Enabled);
-        Filter_Key_Pair_Field(Edit_Key_Pair_1);
         Empty_Coded_Messages();
     }
     Update_All(Sender);
@@ -98,10 +98,6 @@ void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_1Change(TObject *Sender) {
 void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_2Change(TObject *Sender) {
     if (!Handlers_Enabled) {
         return;
-    }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        Filter_Key_Pair_Field(Edit_Key_Pair_2);
     }
     Update_All(Sender);
     // The second coded message shows only while this key pair holds text.
@@ -242,6 +238,15 @@ void TForm_Main_Encrypt_Decrypt::BreakAKey1Click(TObject *Sender) {
     break_key->Take_Key_Pairs(Key_Pairs());
     if (break_key->ShowModal() == mrOk) {
         Use_Key_Pairs({break_key->Public_Pair(), break_key->Private_Pair()});
+    }
+}
+
+void TForm_Main_Encrypt_Decrypt::SignAndVerify1Click(TObject *Sender) {
+    (void)Sender;
+    // It signs with the second key pair and verifies with the first when it
+    // has no pairs of its own, and stays open beside this window.
+    if (TForm_Sign_Verify *sign_verify = Owned_Form(Form_Sign_Verify, this)) {
+        sign_verify->Show_With_Key_Pairs(Key_Pairs());
     }
 }
 

@@ -50,6 +50,7 @@ public:
     TMenuItem *MakeKeySet1 = nullptr;
     TMenuItem *TextMessages1 = nullptr;
     TMenuItem *BreakAKey1 = nullptr;
+    TMenuItem *SignAndVerify1 = nullptr;
     TMenuItem *N1 = nullptr;
     TMenuItem *ZoomIn1 = nullptr;
     TMenuItem *ZoomOut1 = nullptr;
@@ -74,6 +75,7 @@ public:
     void MakeKeySet1Click(TObject *Sender);
     void TextMessages1Click(TObject *Sender);
     void BreakAKey1Click(TObject *Sender);
+    void SignAndVerify1Click(TObject *Sender);
     void ZoomIn1Click(TObject *Sender);
     void ZoomOut1Click(TObject *Sender);
     void ActualSize1Click(TObject *Sender);
@@ -96,7 +98,6 @@ public:
 
 private:
     void Load_Layout();
-    void Filter_Key_Pair_Field(TEdit *Field);
     static void Paste_Into(TEdit *Field);
     static void Copy_Whole(TEdit *Field);
     void Empty_Coded_Messages();
@@ -105,7 +106,7 @@ private:
     void Update_Zoom_Items();
 
     // False while the layout loads and while a guarded handler writes texts,
-    // so the change events of those writes run no filter.
+    // so the change events of those writes run no filter and no handler.
     bool Handlers_Enabled = false;
     // What each coded message was computed from, recorded when it was
     // written: the second key pair may change while its coded message stays.

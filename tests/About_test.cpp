@@ -152,7 +152,7 @@ const std::vector<std::pair<int, std::string>> Fixed_Lines = {
     {1, "Corvane's Simple RSA Encrypter/Decrypter"},
     {4, ""},
     {5, "This program is designed as a simple "},
-    {6, "demonstrator for RSA (Rivest-Shamir-Adelman) "},
+    {6, "demonstrator for RSA (Rivest-Shamir-Adleman) "},
     {7, "encryption and decryption.  A short numeric "},
     {8, "message (usually no more than four or five "},
     {9, "digits) is entered into the first edit box, and a "},

@@ -5,6 +5,7 @@
 // during a method, and the run on its own thread cancelled and destroyed while
 // it works.
 #include "Break_Run.h"
+#include "Edit_Filter.h"
 #include "Text_Rules.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +39,14 @@ TEST(BreakKeyTextTest, ThePublicPairIsReadAsTheKeyPairFieldsFilterIt) {
         std::string error;
     } cases[] = {
         {"a pair", "17, 3233", 17, 3233, ""},
-        {"no comma: no modulus", "17", 17, 0, ""},
-        {"nothing after the comma", "17, ", 17, 0, ""},
+        {"no comma: no modulus", "17", 0, 0, "Type the public pair as e, n."},
+        {"nothing after the comma", "17, ", 0, 0, "Type the public pair as e, n."},
+        {"an empty field", "", 0, 0, "Type the public pair as e, n."},
         {"no exponent", ", 3233", 0, 3233, ""},
         {"only the first comma counts", "1,2,3", 1, 23, ""},
         {"other characters are dropped", "e = 17, n = 3233", 17, 3233, ""},
-        {"a semicolon is no comma", "17; 3233", 173233, 0, ""},
+        {"a semicolon is no comma", "17; 3233", 0, 0, "Type the public pair as e, n."},
+        {"a zero is a modulus", "17, 0", 17, 0, ""},
         {"wide digits are no digits", "1\xEF\xBC\x97, 3233", 1, 3233, ""},
         {"leading zeros are not counted", "00000000000000000000017, 00000000000000000000003233", 17,
          3233, ""},
@@ -73,7 +76,10 @@ TEST(BreakKeyTextTest, APairThatCannotBeBrokenGetsItsOneLineInTheCheckedOrder) {
         {"n too long", "3, 12345678901234567890", "n must have at most 19 digits."},
         {"e too long, n too small", "12345678901234567890, 4", "e must have at most 19 digits."},
         {"n four", "5, 4", "n must be at least 6, the smallest product of two different primes."},
-        {"no modulus", "17", "n must be at least 6, the smallest product of two different primes."},
+        {"no modulus", "17", "Type the public pair as e, n."},
+        {"a comma and no modulus", "17,", "Type the public pair as e, n."},
+        {"a modulus of zero", "17, 0",
+         "n must be at least 6, the smallest product of two different primes."},
         {"n a prime", "3, 2147483647", "n is a prime: it has no two prime factors."},
         {"n a prime, e missing", ", 2147483647", "n is a prime: it has no two prime factors."},
         {"n the square of 53", "3, 2809",
@@ -93,14 +99,26 @@ TEST(BreakKeyTextTest, APairThatCannotBeBrokenGetsItsOneLineInTheCheckedOrder) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Check_Public_Pair(c.pair), c.message);
-        // The run says the same and runs no method.
+        // The run says the same and runs no method; for an e that shares a
+        // factor with phi(n) it keeps the primes and phi(n) that the check
+        // found, and nothing more.
         const Pair_Reading reading = Read_Public_Pair(c.pair);
         if (reading.Error.empty() && !c.message.empty()) {
             const Run_Report report = Run_Methods(reading.E, reading.N, {}, {});
             EXPECT_EQ(report.Error, c.message);
             EXPECT_TRUE(report.Lines.empty());
-            EXPECT_FALSE(report.Key_Set);
             EXPECT_TRUE(report.Working.empty());
+            if (c.message.starts_with("e shares a factor")) {
+                ASSERT_TRUE(report.Key_Set);
+                EXPECT_EQ(report.Key_Set->Prime_P, "53");
+                EXPECT_EQ(report.Key_Set->Prime_Q, "61");
+                EXPECT_EQ(report.Key_Set->Phi, "3120");
+                EXPECT_EQ(report.Key_Set->Private_D, "");
+                EXPECT_EQ(report.Key_Set->Private_Pair, "");
+                EXPECT_FALSE(report.Key_Set->Usable);
+            } else {
+                EXPECT_FALSE(report.Key_Set);
+            }
         }
     }
 }
@@ -124,10 +142,10 @@ TEST(BreakKeyTextTest, TheBitsOfNAreDigitsFromSixToSixty) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Filter_Bits(c.text, 0, 0).Text, c.kept);
+        EXPECT_EQ(Filter_Bits(c.text), c.kept);
         EXPECT_EQ(Read_Bits(c.text), c.bits);
     }
-    const Key_Set_Text::Filtered_Input typed = Filter_Bits("3x1", 2, 0);
+    const Filtered_Input typed = Keep_With_Caret(Filter_Bits, {"3x1", 2, 0});
     EXPECT_EQ(typed.Sel_Start, 1); // the caret stays after the 3
 }
 

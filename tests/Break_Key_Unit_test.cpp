@@ -201,7 +201,8 @@ public:
     void Expect_Lines_Show_Their_Text() const {
         for (const TLabel *line :
              {window->Label_Message, window->Label_Pollards_Rho, window->Label_Fermat,
-              window->Label_Trial_Division, window->Label_Not_Usable}) {
+              window->Label_Trial_Division, window->Label_Not_Usable, window->Label_Same_Exponents,
+              window->Label_Bits_Message}) {
             EXPECT_EQ(line->Visible(), !line->Caption().empty()) << line->Name();
             EXPECT_EQ(line->Widget()->accessibleName().toStdString(), line->Caption())
                 << line->Name();
@@ -480,21 +481,28 @@ TEST_F(BreakKeyWindowTest, TheExamplesBreakIntoTheirLinesResultsAndWorking) {
 }
 
 TEST_F(BreakKeyWindowTest, EachPairThatCannotBeBrokenShowsItsOneLineOnBreak) {
+    // An e that shares a factor with phi(n) leaves the primes and phi(n) that
+    // the check found; every other line leaves no result.
+    const std::vector<std::string> none(5);
     const struct {
         const char *pair;
         std::string message;
+        std::vector<std::string> results;
     } cases[] = {
-        {"3, 12345678901234567890", "n must have at most 19 digits."},
-        {"12345678901234567890, 3233", "e must have at most 19 digits."},
-        {"5, 4", "n must be at least 6, the smallest product of two different primes."},
-        {"17", "n must be at least 6, the smallest product of two different primes."},
-        {"3, 2147483647", "n is a prime: it has no two prime factors."},
-        {"3, 2809", "n is the square of the prime 53: the two primes must be different."},
-        {"7, 30", "n has more than two prime factors: 2 " + Times + " 3 " + Times + " 5."},
-        {"7, 12", "n has more than two prime factors: 2 " + Times + " 2 " + Times + " 3."},
-        {"3120, 3233", "e must be at least 3 and below phi(n)."},
-        {", 3233", "e must be at least 3 and below phi(n)."},
-        {"4, 3233", "e shares a factor with phi(n): no private exponent exists."},
+        {"3, 12345678901234567890", "n must have at most 19 digits.", none},
+        {"12345678901234567890, 3233", "e must have at most 19 digits.", none},
+        {"5, 4", "n must be at least 6, the smallest product of two different primes.", none},
+        {"17", "Type the public pair as e, n.", none},
+        {"17,", "Type the public pair as e, n.", none},
+        {"3, 2147483647", "n is a prime: it has no two prime factors.", none},
+        {"3, 2809", "n is the square of the prime 53: the two primes must be different.", none},
+        {"7, 30", "n has more than two prime factors: 2 " + Times + " 3 " + Times + " 5.", none},
+        {"7, 12", "n has more than two prime factors: 2 " + Times + " 2 " + Times + " 3.", none},
+        {"3120, 3233", "e must be at least 3 and below phi(n).", none},
+        {", 3233", "e must be at least 3 and below phi(n).", none},
+        {"4, 3233",
+         "e shares a factor with phi(n): no private exponent exists.",
+         {"53", "61", "3120", "", ""}},
     };
     Show_Window();
     Break("17, 3233"); // results that each message must replace
@@ -508,7 +516,7 @@ TEST_F(BreakKeyWindowTest, EachPairThatCannotBeBrokenShowsItsOneLineOnBreak) {
         EXPECT_TRUE(window->Label_Message->Visible());
         Expect_Lines_Show_Their_Text();
         EXPECT_EQ(Lines(), std::vector<std::string>(3));
-        EXPECT_EQ(Results(), std::vector<std::string>(5));
+        EXPECT_EQ(Results(), c.results);
         EXPECT_TRUE(window->Memo_Working->Lines().empty());
         EXPECT_FALSE(window->BitBtn_Copy_Private->Enabled());
         EXPECT_FALSE(window->BitBtn_Use_Key_Set->Enabled());
@@ -579,6 +587,51 @@ TEST_F(BreakKeyWindowTest, RandomPublicPairWritesAPairOfTheBitsAsked) {
             EXPECT_TRUE(window->BitBtn_Use_Key_Set->Enabled());
         }
     }
+    window->Hide();
+}
+
+// While the bits of n are outside 6 to 60, or none, Random Public Pair is
+// disabled and a line beside it says why.
+TEST_F(BreakKeyWindowTest, BitsOutsideTheirRangeShowWhyRandomPublicPairIsDisabled) {
+    Show_Window();
+    const std::string line = "Bits of n must be from 6 to 60.";
+    const struct {
+        const char *typed;
+        bool shown;
+    } cases[] = {
+        {"31", false}, {"", true}, {"5", true}, {"61", true}, {"6", false}, {"60", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Retype(window->Edit_Bits, c.typed);
+        EXPECT_EQ(window->Label_Bits_Message->Visible(), c.shown);
+        EXPECT_EQ(window->Label_Bits_Message->Caption(), c.shown ? line : "");
+        EXPECT_EQ(window->BitBtn_Random_Public_Pair->Enabled(), !c.shown);
+        Expect_Lines_Show_Their_Text();
+    }
+    EXPECT_LE(QFontMetrics(window->Label_Bits_Message->Widget()->font())
+                  .horizontalAdvance(QString::fromStdString(line)),
+              window->Label_Bits_Message->Width());
+    window->Hide();
+}
+
+// 3119, 3233 breaks into d = 3119: a key set whose private pair is no secret.
+TEST_F(BreakKeyWindowTest, APairWhosePrivateExponentIsItsPublicOneSaysItHidesNothing) {
+    Show_Window();
+    const std::string line =
+        "d equals e: the private pair is the public pair, so this key set hides nothing.";
+    Break("3119, 3233");
+    EXPECT_EQ(window->Edit_Private_D->Text(), "3119");
+    EXPECT_EQ(window->Label_Same_Exponents->Caption(), line);
+    EXPECT_TRUE(window->Label_Same_Exponents->Visible());
+    EXPECT_FALSE(window->Label_Not_Usable->Visible());
+    EXPECT_TRUE(window->BitBtn_Use_Key_Set->Enabled()) << "it is still a key set";
+    Expect_Lines_Show_Their_Text();
+    EXPECT_LE(QFontMetrics(window->Label_Same_Exponents->Widget()->font())
+                  .horizontalAdvance(QString::fromStdString(line)),
+              window->Label_Same_Exponents->Width());
+    Break("17, 3233");
+    EXPECT_FALSE(window->Label_Same_Exponents->Visible());
     window->Hide();
 }
 

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -320,6 +322,108 @@ TEST_F(EditTest, CharactersBeyondAsciiReadAsTypedAndNeverAsDigitsCommasOrSpaces)
     EXPECT_EQ(edit->SelStart(), 3) << "positions count characters";
     edit->SetText("\xc3\xa9t\xc3\xa9");
     EXPECT_EQ(line()->text(), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
+}
+
+// A filter that keeps digits only, as the windows' rules keep characters.
+std::string Digits_Only(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+TEST_F(EditTest, AFilterRunsBeforeOnChangeWhichSeesOneChangeOfTheFilteredText) {
+    bool gate = true;
+    edit->SetFilter(Text_Filter(Digits_Only), gate);
+    // The window's handler sees the gate open, as its own writes need it.
+    bool gate_seen_open = false;
+    react = [&] { gate_seen_open = gate; };
+    struct Step {
+        const char *name;
+        std::string text;
+        int start, length;
+        std::function<void(EditTest &)> act;
+        std::string expected;
+        int expected_start, expected_length;
+    };
+    const Step steps[] = {
+        {"a kept digit", "12", 1, 0, [](EditTest &t) { t.Type("3"); }, "132", 2, 0},
+        {"a dropped letter", "12", 1, 0, [](EditTest &t) { t.Type("a"); }, "12", 1, 0},
+        {"a paste over a selection", "1234", 1, 2,
+         [](EditTest &t) {
+             QGuiApplication::clipboard()->setText("x5y6z");
+             t.Key(Qt::Key_V, Qt::ControlModifier);
+         },
+         "1564", 3, 0},
+        {"a program write", "12", 2, 0, [](EditTest &t) { t.edit->SetText("a1b2c3"); }, "123", 0,
+         0},
+        {"a program paste", "12", 1, 0,
+         [](EditTest &t) {
+             QGuiApplication::clipboard()->setText("-7-");
+             t.edit->PasteFromClipboard();
+         },
+         "172", 2, 0},
+    };
+    for (const Step &step : steps) {
+        Prepare(step.text, step.start, step.length);
+        gate_seen_open = false;
+        step.act(*this);
+        EXPECT_EQ(edit->Text(), step.expected) << step.name;
+        EXPECT_EQ(edit->SelStart(), step.expected_start) << step.name;
+        EXPECT_EQ(edit->SelLength(), step.expected_length) << step.name;
+        EXPECT_EQ(changes, 1) << step.name;
+        EXPECT_EQ(seen, std::vector<std::string>{step.expected}) << step.name;
+        EXPECT_TRUE(gate_seen_open) << step.name;
+        EXPECT_TRUE(gate) << step.name;
+    }
+}
+
+TEST_F(EditTest, AFilterRestsWhileTheGateIsClosed) {
+    bool gate = false;
+    edit->SetFilter(Text_Filter(Digits_Only), gate);
+    edit->SetText("1a2");
+    EXPECT_EQ(edit->Text(), "1a2") << "the window writes its own fields as they are";
+    gate = true;
+    edit->SetSelStart(3);
+    Type("b");
+    EXPECT_EQ(edit->Text(), "12");
+    EXPECT_EQ(edit->SelStart(), 2);
+}
+
+TEST(EditFilterTest, TheCaretStandsAfterTheKeptCharactersBeforeIt) {
+    const struct {
+        const char *what;
+        Filtered_Input input;
+        Filtered_Input expected;
+    } cases[] = {
+        {"nothing dropped", {"123", 2, 1}, {"123", 2, 1}},
+        {"a dropped character before the caret", {"1a23", 3, 0}, {"123", 2, 0}},
+        {"a dropped character after the caret", {"12a3", 1, 0}, {"123", 1, 0}},
+        {"the selection holds the kept characters inside it", {"1a2b3", 1, 3}, {"123", 1, 1}},
+        {"a selection of dropped characters only", {"1ab2", 1, 2}, {"12", 1, 0}},
+        {"a caret past the end", {"1a2", 9, 0}, {"12", 2, 0}},
+        {"a start before the text", {"1a2", -4, 2}, {"12", 0, 1}},
+        {"a character of three bytes and one position", {"1\u20AC2", 2, 0}, {"12", 1, 0}},
+        {"a character of two positions", {"1\U0001F6002", 3, 1}, {"12", 1, 1}},
+        {"a caret inside a character of two positions", {"1\U0001F6002", 2, 0}, {"12", 1, 0}},
+        {"an empty text", {"", 0, 0}, {"", 0, 0}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Keep_With_Caret(Digits_Only, c.input), c.expected) << c.what;
+        EXPECT_EQ(Text_Filter(Digits_Only)(c.input), c.expected) << c.what;
+    }
+}
+
+// A rule that keeps more of a text's start than of the whole text breaks its
+// promise; the selection still stays inside the kept text.
+TEST(EditFilterTest, ARuleThatLooksAheadStillLeavesTheSelectionInsideTheText) {
+    const auto short_only = [](std::string_view text) {
+        return text.size() < 3 ? std::string(text) : std::string();
+    };
+    EXPECT_EQ(Keep_With_Caret(short_only, {"abc", 2, 1}), (Filtered_Input{"", 0, 0}));
 }
 
 } // namespace

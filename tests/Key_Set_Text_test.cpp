@@ -3,6 +3,8 @@
 // message for bad input, and the working for the About window's first sample.
 #include "Key_Set_Text.h"
 
+#include "Edit_Filter.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -40,7 +42,9 @@ TEST(KeySetTextTest, InputsKeepTheFirstTenDigitsAndTheCaretStaysBetweenTheSameCh
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const Filtered_Input result = Filter_Input(c.text, c.start, c.length);
+        // As an input field of the window keeps it, with the caret rule.
+        const Filtered_Input result = Keep_With_Caret(
+            [](std::string_view Text) { return Filter_Input(Text); }, {c.text, c.start, c.length});
         EXPECT_EQ(result.Text, c.expected) << c.what;
         EXPECT_EQ(result.Sel_Start, c.expected_start) << c.what;
         EXPECT_EQ(result.Sel_Length, c.expected_length) << c.what;
@@ -83,7 +87,9 @@ TEST(KeySetTextTest, BadInputShowsItsMessageAndNoResults) {
          "n = p \xC3\x97 q must not be above 2147483647, the largest modulus Encode / Decode "
          "takes.",
          ""},
-        {"phi 2: no valid e", "2", "3", "", "e must be at least 3 and below phi(n).", ""},
+        {"phi 2: no valid e", "2", "3", "",
+         "phi(n) = 2 leaves no exponent e from 3 up: choose larger primes.", ""},
+        {"phi 2 with a typed e", "2", "3", "3", "e must be at least 3 and below phi(n).", ""},
         {"e below 3", "11", "13", "2", "e must be at least 3 and below phi(n).", "7"},
         {"e phi itself", "11", "13", "120", "e must be at least 3 and below phi(n).", "7"},
         {"e shares a factor with phi", "11", "13", "9",
@@ -114,6 +120,7 @@ TEST(KeySetTextTest, TheFirstSampleKeySetWithItsWorking) {
     EXPECT_EQ(view.Public_Pair, "7, 486982313");
     EXPECT_EQ(view.Private_Pair, "278248999, 486982313");
     EXPECT_EQ(view.Exponent_Hint, "5");
+    EXPECT_EQ(view.Remark, "");
     const std::vector<std::string> working = {
         "n = p \u00D7 q = 15859 \u00D7 30707 = 486982313",
         "phi(n) = (p - 1) \u00D7 (q - 1) = 15858 \u00D7 30706 = 486935748",
@@ -134,6 +141,15 @@ TEST(KeySetTextTest, TheFirstSampleKeySetWithItsWorking) {
         "Messages from 0 to 486982312 come back unchanged.",
     };
     EXPECT_EQ(view.Working, working);
+}
+
+TEST(KeySetTextTest, AKeySetWhosePrivateExponentEqualsItsPublicOneIsRemarked) {
+    const Key_Set_View view = Describe("53", "61", "3119");
+    ASSERT_TRUE(view.Complete);
+    EXPECT_EQ(view.Error, "");
+    EXPECT_EQ(view.Private_Pair, view.Public_Pair);
+    EXPECT_EQ(view.Remark,
+              "d equals e: the private pair is the public pair, so this key set hides nothing.");
 }
 
 TEST(KeySetTextTest, AnEmptyExponentUsesTheSmallestValidOneAndSaysSo) {

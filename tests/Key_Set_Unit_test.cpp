@@ -187,7 +187,8 @@ TEST_F(KeySetWindowTest, EachBadInputShowsItsOneLineAndNoResults) {
         {"9999999967", "9999999943", "",
          "n = p \xC3\x97 q must not be above 2147483647, the largest modulus Encode / Decode "
          "takes."},
-        {"2", "3", "", "e must be at least 3 and below phi(n)."},
+        {"2", "3", "", "phi(n) = 2 leaves no exponent e from 3 up: choose larger primes."},
+        {"2", "3", "3", "e must be at least 3 and below phi(n)."},
         {"11", "13", "2", "e must be at least 3 and below phi(n)."},
         {"11", "13", "9", "e shares a factor with phi(n); choose another e."},
     };
@@ -234,10 +235,10 @@ TEST_F(KeySetWindowTest, AKeySetIsRecomputedAtEveryKeystroke) {
     window->Hide();
 }
 
-TEST_F(KeySetWindowTest, RandomPrimesFillsPAndQWithDifferentPrimesAndEmptiesE) {
+TEST_F(KeySetWindowTest, RandomPrimesFillsPAndQWithDifferentPrimesAndLeavesE) {
     window->Show();
     QApplication::setActiveWindow(window->Widget());
-    Enter_Set("4", "6", "11");
+    Enter_Set("4", "6", "");
     std::vector<std::string> drawn;
     for (int i = 0; i < 3; ++i) {
         QTest::mouseClick(window->BitBtn_Random_Primes->Widget(), Qt::LeftButton);
@@ -257,6 +258,57 @@ TEST_F(KeySetWindowTest, RandomPrimesFillsPAndQWithDifferentPrimesAndEmptiesE) {
         drawn.push_back(window->Edit_Prime_P->Text() + " " + window->Edit_Prime_Q->Text());
     }
     EXPECT_FALSE(drawn[0] == drawn[1] && drawn[1] == drawn[2]) << "the same primes three times";
+    window->Hide();
+}
+
+// A typed e stays through Random Primes; an e that does not suit the new
+// phi(n) (an even e never does: phi(n) is even) gets the line it gets typed.
+TEST_F(KeySetWindowTest, RandomPrimesKeepsATypedEAndSaysWhenItDoesNotSuit) {
+    window->Show();
+    QApplication::setActiveWindow(window->Widget());
+    Enter_Set("11", "13", "4");
+    ASSERT_EQ(window->Label_Error->Caption(), "e shares a factor with phi(n); choose another e.");
+    Retype(window->Edit_Exponent_E, "7");
+    ASSERT_EQ(window->Public_Pair(), "7, 143");
+    Retype(window->Edit_Exponent_E, "4");
+    QTest::mouseClick(window->BitBtn_Random_Primes->Widget(), Qt::LeftButton);
+    EXPECT_NE(window->Edit_Prime_P->Text(), "11");
+    EXPECT_EQ(window->Edit_Exponent_E->Text(), "4");
+    EXPECT_EQ(window->Label_Error->Caption(), "e shares a factor with phi(n); choose another e.");
+    EXPECT_EQ(window->Public_Pair(), "");
+    EXPECT_FALSE(window->BitBtn_Use_Key_Set->Enabled());
+    window->Hide();
+}
+
+// 2 and 3 leave phi(n) = 2, below every exponent: the line says so, and not
+// that an e the user never typed is out of range.
+TEST_F(KeySetWindowTest, PrimesThatLeaveNoExponentSayToChooseLargerOnes) {
+    window->Show();
+    QApplication::setActiveWindow(window->Widget());
+    Enter_Set("2", "3", "");
+    EXPECT_EQ(window->Label_Error->Caption(),
+              "phi(n) = 2 leaves no exponent e from 3 up: choose larger primes.");
+    EXPECT_EQ(window->Edit_Phi->Text(), "");
+    EXPECT_FALSE(window->BitBtn_Use_Key_Set->Enabled());
+    Retype(window->Edit_Exponent_E, "3");
+    EXPECT_EQ(window->Label_Error->Caption(), "e must be at least 3 and below phi(n).")
+        << "a typed e keeps its line";
+    window->Hide();
+}
+
+// 53, 61 and 3119: d = e, a working key set whose private pair is no secret.
+TEST_F(KeySetWindowTest, AKeySetWhosePrivateExponentIsItsPublicOneSaysItHidesNothing) {
+    window->Show();
+    QApplication::setActiveWindow(window->Widget());
+    Enter_Set("53", "61", "3119");
+    EXPECT_EQ(window->Edit_Private_D->Text(), "3119");
+    EXPECT_EQ(window->Label_Error->Caption(),
+              "d equals e: the private pair is the public pair, so this key set hides nothing.");
+    EXPECT_EQ(window->Label_Error->Widget()->accessibleName().toStdString(),
+              window->Label_Error->Caption());
+    EXPECT_TRUE(window->BitBtn_Use_Key_Set->Enabled()) << "it is still a key set";
+    Retype(window->Edit_Exponent_E, "17");
+    EXPECT_EQ(window->Label_Error->Caption(), "");
     window->Hide();
 }
 

@@ -242,7 +242,7 @@ TEST(KeySetTest, BadInputGivesTheFirstErrorInTheCheckedOrder) {
         {"n 2147673613", 46337, 46349, nullopt, E::Modulus_Too_Large},
         {"n past 64 bits", 9999999967, 9999999943, 2, E::Modulus_Too_Large},
         {"n twice the bound", 2147483647, 2, 3, E::Modulus_Too_Large},
-        {"phi 2: no valid e", 2, 3, nullopt, E::Exponent_Out_Of_Range},
+        {"phi 2: no valid e", 2, 3, nullopt, E::No_Exponent},
         {"phi 2 with e 3", 2, 3, 3, E::Exponent_Out_Of_Range},
         {"e 0", 11, 13, 0, E::Exponent_Out_Of_Range},
         {"e 2", 11, 13, 2, E::Exponent_Out_Of_Range},

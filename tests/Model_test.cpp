@@ -48,26 +48,52 @@ bool Is_Digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string Message_Filter(const std::string &raw) {
-    std::string kept;
-    for (const char c : raw) {
-        if (Is_Digit(c) && kept.size() < 12) {
-            kept += c;
+// What a filter kept of a raw text: the kept characters, and where each
+// stood in the raw text, in positions of the edit field (UTF-16 units).
+struct Kept {
+    std::string text;
+    std::vector<int> positions;
+};
+
+// Only ASCII characters can be kept, and each of them is one position.
+Kept Message_Filter(const std::string &raw) {
+    const QString units = QString::fromStdString(raw);
+    Kept kept;
+    for (int i = 0; i < units.size(); ++i) {
+        const char16_t u = units[i].unicode();
+        if (u < 0x80 && Is_Digit(static_cast<char>(u)) && kept.text.size() < 12) {
+            kept.text += static_cast<char>(u);
+            kept.positions.push_back(i);
         }
     }
     return kept;
 }
 
-std::string Key_Pair_Filter(const std::string &raw) {
-    std::string kept;
-    for (const char c : raw) {
-        const bool first_comma = c == ',' && kept.find(',') == std::string::npos;
-        const bool space_after_comma = c == ' ' && !kept.empty() && kept.back() == ',';
+Kept Key_Pair_Filter(const std::string &raw) {
+    const QString units = QString::fromStdString(raw);
+    Kept kept;
+    for (int i = 0; i < units.size(); ++i) {
+        const char16_t u = units[i].unicode();
+        const char c = u < 0x80 ? static_cast<char>(u) : '\0';
+        const bool first_comma = c == ',' && kept.text.find(',') == std::string::npos;
+        const bool space_after_comma = c == ' ' && !kept.text.empty() && kept.text.back() == ',';
         if (Is_Digit(c) || first_comma || space_after_comma) {
-            kept += c;
+            kept.text += c;
+            kept.positions.push_back(i);
         }
     }
     return kept;
+}
+
+// The caret rule: the selection starts after the kept characters that stood
+// before it and holds the kept characters that stood inside it.
+std::pair<int, int> Caret_After(const Kept &kept, int start, int length) {
+    int before = 0, inside = 0;
+    for (const int position : kept.positions) {
+        before += position < start;
+        inside += position >= start && position < start + length;
+    }
+    return {before, inside};
 }
 
 // The coded message: "" without a positive exponent and modulus, "-1" for an
@@ -617,18 +643,11 @@ private:
 
     // The field's filter on Raw with the caret where the edit left it.
     void Program_Filters(Field f, const std::string &raw, Caret caret) {
-        const int start = caret.start;
-        if (f == Message) {
-            model_[Message] = Oracle::Message_Filter(raw);
-            // An altered message is rewritten, which puts the caret at the start.
-            expected_caret_ = {f, model_[Message] != raw ? Caret{} : caret};
-        } else {
-            model_[f] = Oracle::Key_Pair_Filter(raw);
-            // The saved start and length come back, clamped to the new text.
-            const int length = static_cast<int>(model_[f].size());
-            const int restored = std::clamp(start, 0, length);
-            expected_caret_ = {f, {restored, std::clamp(caret.length, 0, length - restored)}};
-        }
+        const Oracle::Kept kept =
+            f == Message ? Oracle::Message_Filter(raw) : Oracle::Key_Pair_Filter(raw);
+        model_[f] = kept.text;
+        const auto [start, length] = Oracle::Caret_After(kept, caret.start, caret.length);
+        expected_caret_ = {f, {start, length}};
         if (f != Key_2) {
             model_[Coded_1].clear();
             model_[Coded_2].clear();

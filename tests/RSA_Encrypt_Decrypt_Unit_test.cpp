@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, LargeMessagesAreRefusedAndMinusOneReadsAsOne) {
     EXPECT_EQ(window->Edit_Message_2->Text(), "1");
 }
 
-TEST_F(MainWindowTest, MessageFilterCapsTwelveDigitsAndMovesTheCaretOnlyWhenItAlters) {
+TEST_F(MainWindowTest, MessageFilterCapsTwelveDigitsAndKeepsTheCaretAfterTheKeptDigits) {
     TEdit *message = window->Edit_Message;
     Type(message, "1234");
     EXPECT_EQ(message->SelStart(), 4) << "accepted digits leave the caret where it was";
@@ -187,16 +187,17 @@ TEST_F(MainWindowTest, MessageFilterCapsTwelveDigitsAndMovesTheCaretOnlyWhenItAl
 
     Type(message, "a", 2);
     EXPECT_EQ(message->Text(), "1234");
-    EXPECT_EQ(message->SelStart(), 0) << "an altered text puts the caret at the start";
+    EXPECT_EQ(message->SelStart(), 2) << "a dropped letter leaves the caret where it stood";
     EXPECT_EQ(message->SelLength(), 0);
 
     Type(message, "56789012");
     EXPECT_EQ(message->Text(), "123456789012");
     Type(message, "9", 0); // pushes the last digit out
     EXPECT_EQ(message->Text(), "912345678901");
-    EXPECT_EQ(message->SelStart(), 0);
+    EXPECT_EQ(message->SelStart(), 1) << "the caret stays after the typed digit";
     Type(message, "7"); // at the end: dropped
     EXPECT_EQ(message->Text(), "912345678901");
+    EXPECT_EQ(message->SelStart(), 12);
 
     Line(message)->selectAll();
     QGuiApplication::clipboard()->setText("x1234567890123y");
@@ -211,7 +212,7 @@ TEST_F(MainWindowTest, MessageFilterCapsTwelveDigitsAndMovesTheCaretOnlyWhenItAl
     EXPECT_EQ(message->Text(), "001") << "leading zeros remain as typed";
 }
 
-TEST_F(MainWindowTest, KeyPairFilterRestoresTheSavedCaretOnTheNewText) {
+TEST_F(MainWindowTest, KeyPairFilterKeepsTheCaretAfterTheKeptCharacters) {
     TEdit *key = window->Edit_Key_Pair_1;
     Type(key, "17, 3233");
     EXPECT_EQ(key->Text(), "17, 3233");
@@ -219,32 +220,32 @@ TEST_F(MainWindowTest, KeyPairFilterRestoresTheSavedCaretOnTheNewText) {
 
     Type(key, " ", 4); // a second space after the comma's space
     EXPECT_EQ(key->Text(), "17, 3233");
-    EXPECT_EQ(key->SelStart(), 5);
+    EXPECT_EQ(key->SelStart(), 4);
 
     Type(key, " ", 1); // a space between two digits
     EXPECT_EQ(key->Text(), "17, 3233");
-    EXPECT_EQ(key->SelStart(), 2) << "one place right of where it stood";
+    EXPECT_EQ(key->SelStart(), 1) << "a dropped space leaves the caret where it stood";
 
     Type(key, " ", 2); // a space before the comma
     EXPECT_EQ(key->Text(), "17, 3233");
-    EXPECT_EQ(key->SelStart(), 3);
+    EXPECT_EQ(key->SelStart(), 2);
 
     Type(key, "q", 5, 2); // a rejected letter over a selection
     EXPECT_EQ(key->Text(), "17, 33");
-    EXPECT_EQ(key->SelStart(), 6);
+    EXPECT_EQ(key->SelStart(), 5);
     EXPECT_EQ(key->SelLength(), 0);
 }
 
-TEST_F(MainWindowTest, KeyPairFilterRestoresAStartAndLengthSavedAfterTheChange) {
+TEST_F(MainWindowTest, KeyPairPasteLeavesTheCaretAfterWhatTheFilterKept) {
     TEdit *key = window->Edit_Key_Pair_1;
     Type(key, "12,34");
-    // The handler saves the selection as the change left it and restores it:
-    // after a paste of "5x" before the comma the caret stood at 4.
+    // After a paste of "5x" before the comma the caret stood at 4, after the
+    // x that the filter drops.
     QGuiApplication::clipboard()->setText("5x");
     key->SetSelStart(2);
     QTest::keyClick(Line(key), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(key->Text(), "125,34");
-    EXPECT_EQ(key->SelStart(), 4);
+    EXPECT_EQ(key->SelStart(), 3);
     EXPECT_EQ(key->SelLength(), 0);
 }
 

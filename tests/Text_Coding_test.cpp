@@ -3,6 +3,7 @@
 // order, a wrong key pair, repeated blocks and blocks coded as themselves,
 // the coded-blocks filter and the text field's length, and random round
 // trips through key sets made by the key-set rules.
+#include "Edit_Filter.h"
 #include "Key_Set.h"
 #include "Text_Coding.h"
 #include "Text_Messages_Text.h"
@@ -440,8 +441,9 @@ TEST(TextCodingTest, TheCodedBlocksFilterKeepsNumbersAndSingleSpaces) {
         {"a selection past the end", "1 2", 1, 100, "1 2", 1, 2},
     };
     for (const auto &c : cases) {
-        const Text_Messages_Text::Filtered_Input result =
-            Text_Messages_Text::Filter_Coded_Blocks(c.text, c.start, c.length);
+        // As the field of coded blocks to decode keeps it, with the caret rule.
+        const Filtered_Input result =
+            Keep_With_Caret(Text_Messages_Text::Filter_Coded_Blocks, {c.text, c.start, c.length});
         EXPECT_EQ(result.Text, c.expected) << c.what;
         EXPECT_EQ(result.Sel_Start, c.expected_start) << c.what;
         EXPECT_EQ(result.Sel_Length, c.expected_length) << c.what;

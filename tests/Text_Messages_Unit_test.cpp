@@ -353,10 +353,23 @@ TEST_F(TextMessagesTest, BadInputShowsItsMessageUnderItsRowAndNoResults) {
     EXPECT_NE(window->Edit_Text_Back->Text(), "");
 }
 
-TEST_F(TextMessagesTest, TheNumbersToDecodeFollowOnlyAChangeOfTheCodedBlocks) {
+TEST_F(TextMessagesTest, TheNumbersToDecodeFollowTheCodedBlocksUntilTheUserTypesThere) {
     Open();
     Type_Hello();
     ASSERT_EQ(window->Edit_Blocks_To_Decode->Text(), "937 1924 717");
+
+    // A change of the coded blocks writes them over the numbers to decode.
+    Type(window->Edit_Text, "W");
+    EXPECT_EQ(window->Edit_Blocks_To_Decode->Text(), window->Edit_Coded_Blocks->Text());
+    EXPECT_EQ(window->Edit_Text_Back->Text(), "HELLOW");
+    // Also when they become empty.
+    Replace(window->Edit_Text, "");
+    EXPECT_EQ(window->Edit_Coded_Blocks->Text(), "");
+    EXPECT_EQ(window->Edit_Blocks_To_Decode->Text(), "");
+    EXPECT_EQ(window->Edit_Text_Back->Text(), "");
+    EXPECT_TRUE(window->Memo_Blocks->Lines().empty());
+    Type(window->Edit_Text, "HELLO");
+    EXPECT_EQ(window->Edit_Blocks_To_Decode->Text(), "937 1924 717");
 
     // Someone else's coded blocks typed in the decoding row stay while the
     // decoding row changes, and while the coded blocks stay the same.
@@ -369,17 +382,76 @@ TEST_F(TextMessagesTest, TheNumbersToDecodeFollowOnlyAChangeOfTheCodedBlocks) {
     EXPECT_EQ(window->Edit_Coded_Blocks->Text(), "937 1924 717");
     EXPECT_EQ(window->Edit_Blocks_To_Decode->Text(), "1924 937");
     EXPECT_EQ(window->Edit_Text_Back->Text(), "LLHE");
-
-    // A change of the coded blocks writes them over the numbers to decode.
+    // They stay also when the coded blocks change.
     Type(window->Edit_Text, "W");
-    EXPECT_EQ(window->Edit_Blocks_To_Decode->Text(), window->Edit_Coded_Blocks->Text());
-    EXPECT_EQ(window->Edit_Text_Back->Text(), "HELLO W");
-    // Also when they become empty.
-    Replace(window->Edit_Text, "");
-    EXPECT_EQ(window->Edit_Coded_Blocks->Text(), "");
+    EXPECT_NE(window->Edit_Coded_Blocks->Text(), "937 1924 717");
+    EXPECT_EQ(window->Edit_Blocks_To_Decode->Text(), "1924 937");
+    EXPECT_EQ(window->Edit_Text_Back->Text(), "LLHE");
+
+    // Emptied, the field follows again from the next change of the coded
+    // blocks on.
+    Replace(window->Edit_Blocks_To_Decode, "");
     EXPECT_EQ(window->Edit_Blocks_To_Decode->Text(), "");
-    EXPECT_EQ(window->Edit_Text_Back->Text(), "");
-    EXPECT_TRUE(window->Memo_Blocks->Lines().empty());
+    Type(window->Edit_Decode_Pair, "1");
+    QTest::keyClick(window->Edit_Decode_Pair->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(window->Edit_Blocks_To_Decode->Text(), "") << "the coded blocks did not change";
+    QTest::keyClick(window->Edit_Text->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(window->Edit_Blocks_To_Decode->Text(), "937 1924 717");
+    EXPECT_EQ(window->Edit_Text_Back->Text(), "HELLO");
+}
+
+// Someone's coded blocks for CAT, put in by the Paste button, by Ctrl+V or
+// typed, stay whatever happens to the text, the code and the key pair to
+// encode, until the field is emptied.
+TEST_F(TextMessagesTest, NumbersPutInToDecodeSurviveChangesOfTheEncodingRow) {
+    const struct {
+        const char *how;
+        std::function<void(TEdit *)> put;
+    } ways[] = {
+        {"the Paste button",
+         [this](TEdit *) {
+             QGuiApplication::clipboard()->setText("1053 2698");
+             Click(window->BitBtn_Paste);
+         }},
+        {"Ctrl+V",
+         [](TEdit *field) {
+             QGuiApplication::clipboard()->setText("1053, 2698");
+             QTest::mouseClick(field->Widget(), Qt::LeftButton);
+             QTest::keyClick(field->Widget(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(field->Widget(), Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"typing", [](TEdit *field) { Replace(field, "1053 2698"); }},
+    };
+    Open();
+    TEdit *const to_decode = window->Edit_Blocks_To_Decode;
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        Replace(window->Edit_Text, "");
+        Replace(to_decode, "");
+        Replace(window->Edit_Encode_Pair, "17, 3233");
+        Replace(window->Edit_Decode_Pair, "2753, 3233");
+        Type(window->Edit_Text, "HELLO");
+        ASSERT_EQ(to_decode->Text(), "937 1924 717");
+        way.put(to_decode);
+        ASSERT_EQ(to_decode->Text(), "1053 2698");
+        ASSERT_EQ(window->Edit_Text_Back->Text(), "CAT");
+
+        Type(window->Edit_Text, "W");
+        EXPECT_EQ(to_decode->Text(), "1053 2698") << "after a change of the text";
+        Click(window->RadioButton_Character_Codes);
+        EXPECT_EQ(to_decode->Text(), "1053 2698") << "after a change of the code";
+        Click(window->RadioButton_Letters);
+        Replace(window->Edit_Encode_Pair, "7, 3233");
+        EXPECT_EQ(to_decode->Text(), "1053 2698") << "after a change of the key pair to encode";
+        EXPECT_NE(window->Edit_Coded_Blocks->Text(), "");
+        EXPECT_EQ(window->Edit_Text_Back->Text(), "CAT");
+
+        // Emptied, it follows the coded blocks again from their next change.
+        Replace(to_decode, "");
+        Type(window->Edit_Text, "X");
+        EXPECT_NE(window->Edit_Coded_Blocks->Text(), "");
+        EXPECT_EQ(to_decode->Text(), window->Edit_Coded_Blocks->Text());
+    }
 }
 
 TEST_F(TextMessagesTest, CopyAndPasteGoThroughTheClipboard) {

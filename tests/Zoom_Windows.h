@@ -6,6 +6,7 @@
 #include "Key_Set_Unit.h"
 #include "RSA_Encrypt_AboutUnit.h"
 #include "RSA_Encrypt_Decrypt_Unit.h"
+#include "Sign_Verify_Unit.h"
 #include "Text_Messages_Unit.h"
 #include "Working_Unit.h"
 
@@ -33,6 +34,7 @@ inline const Zoom_Window Zoom_Windows[] = {
     {"Working", &Make_Window<TForm_Working>, "BitBtn_Close", nullptr},
     {"Text_Messages", &Make_Window<TForm_Text_Messages>, "BitBtn_Paste", nullptr},
     {"Break_Key", &Make_Window<TForm_Break_Key>, "Memo_Working", nullptr},
+    {"Sign_Verify", &Make_Window<TForm_Sign_Verify>, "ProgressBar_Search", nullptr},
 };
 
 inline std::ostream &operator<<(std::ostream &Out, const Zoom_Window &Window) {

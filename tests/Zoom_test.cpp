@@ -191,7 +191,7 @@ TEST_F(ZoomTest, TheMenuItemsFollowTheLastWindowItemBehindASeparator) {
         EXPECT_EQ(last[index + 1]->text(), expected[index].first);
         EXPECT_EQ(last[index + 1]->shortcuts(), expected[index].second);
     }
-    EXPECT_EQ(items[items.size() - 5], main.BreakAKey1->Action());
+    EXPECT_EQ(items[items.size() - 5], main.SignAndVerify1->Action());
 }
 
 TEST_F(ZoomTest, AModalWindowZoomsWhileShownAndEveryOpenWindowWithIt) {

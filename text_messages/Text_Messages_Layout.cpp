@@ -76,7 +76,7 @@ Row Line(TLabel *Self::*Member, const char *Name, int Top) {
             .Width = Client_Width - 2 * Margin,
             .Height = Line_Height,
             .Font = &Message_Font,
-            .Anchors = {TFollow::Stretch}};
+            .Right = TEdge_Rule::Stretch};
 }
 
 // An input field, or with Change null a read-only result.
@@ -98,7 +98,7 @@ Row Field(TEdit *Self::*Member, const char *Name, int Top, int Width, const char
             .Tab_Order = Tab_Order,
             .Event = Change,
             .Read_Only = Change == nullptr,
-            .Anchors = {wide ? TFollow::Stretch : TFollow::None}};
+            .Right = wide ? TEdge_Rule::Stretch : TEdge_Rule::Stay};
 }
 
 Row Button(TBitBtn *Self::*Member, const char *Name, int Top, const char *Caption, const char *Hint,
@@ -115,7 +115,7 @@ Row Button(TBitBtn *Self::*Member, const char *Name, int Top, const char *Captio
             .Font = &Text_Font,
             .Tab_Order = Tab_Order,
             .Event = Click,
-            .Anchors = {TFollow::Move}};
+            .Right = TEdge_Rule::Move};
 }
 
 Row Radio(TRadioButton *Self::*Member, const char *Name, int Left, int Width, const char *Caption,
@@ -188,7 +188,8 @@ const Row Controls[] = {
      .Font = &Table_Font,
      .Tab_Order = 10,
      .Read_Only = true,
-     .Anchors = {TFollow::Stretch, TFollow::Stretch},
+     .Right = TEdge_Rule::Stretch,
+     .Bottom = TEdge_Rule::Stretch,
      .Memo = &Table_Options},
 };
 

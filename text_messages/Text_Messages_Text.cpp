@@ -218,30 +218,16 @@ std::string Keep_Text(std::string_view Text) {
     return std::string(Text_Coding::First_Characters(Text, Text_Characters));
 }
 
-Filtered_Input Filter_Coded_Blocks(std::string_view Text, int Sel_Start, int Sel_Length) {
-    // Wide enough that no sum of two ints can wrap.
-    const std::int64_t start = std::max(Sel_Start, 0);
-    const std::int64_t end = start + std::max(Sel_Length, 0);
-    Filtered_Input result{"", 0, 0};
-    std::size_t kept_before_start = 0, kept_before_end = 0;
-    std::int64_t unit = 0;
+std::string Filter_Coded_Blocks(std::string_view Text) {
+    std::string kept;
     for (const Text_Coding::Character &one : Text_Coding::Split_Characters(Text)) {
         if (one.Point >= '0' && one.Point <= '9') {
-            result.Text += static_cast<char>(one.Point);
-        } else if (!result.Text.empty() && result.Text.back() != ' ') {
-            result.Text += ' ';
+            kept += static_cast<char>(one.Point);
+        } else if (!kept.empty() && kept.back() != ' ') {
+            kept += ' ';
         }
-        if (unit < start) {
-            kept_before_start = result.Text.size();
-        }
-        if (unit < end) {
-            kept_before_end = result.Text.size();
-        }
-        unit += static_cast<std::int64_t>(Text_Coding::Utf16_Units(one));
     }
-    result.Sel_Start = static_cast<int>(kept_before_start);
-    result.Sel_Length = static_cast<int>(kept_before_end - kept_before_start);
-    return result;
+    return kept;
 }
 
 std::string Code_Name(Code Chosen) {

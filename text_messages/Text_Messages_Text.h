@@ -22,17 +22,10 @@ inline constexpr std::size_t Text_Characters = 200;
 // The first Text_Characters characters of a UTF-8 text.
 std::string Keep_Text(std::string_view Text);
 
-struct Filtered_Input {
-    std::string Text;
-    int Sel_Start;
-    int Sel_Length;
-};
-
 // The coded blocks to decode as numbers separated by single spaces: every
 // run of characters other than ASCII digits becomes one space, and a space
-// at the start goes. The selection (or caret) moves with the characters it
-// lay between; positions count UTF-16 code units, as a line edit counts them.
-Filtered_Input Filter_Coded_Blocks(std::string_view Text, int Sel_Start, int Sel_Length);
+// at the start goes.
+std::string Filter_Coded_Blocks(std::string_view Text);
 
 // "Letters" or "Character codes".
 std::string Code_Name(Text_Coding::Code Chosen);

@@ -23,6 +23,13 @@ void Show_Line(TLabel *Line, const std::string &Text) {
 TForm_Text_Messages::TForm_Text_Messages(TComponent *AOwner) : TForm(AOwner) {
     Load_Layout();
     ApplyTabOrder();
+    Edit_Text->SetFilter(Text_Filter(Text_Messages_Text::Keep_Text), Handlers_Enabled);
+    // The key pairs are filtered as the main window filters its own.
+    for (TEdit *key_pair : {Edit_Encode_Pair, Edit_Decode_Pair}) {
+        key_pair->SetFilter(Text_Filter(Text_Rules::Filter_Key_Pair), Handlers_Enabled);
+    }
+    Edit_Blocks_To_Decode->SetFilter(Text_Filter(Text_Messages_Text::Filter_Coded_Blocks),
+                                     Handlers_Enabled);
     Handlers_Enabled = true;
     // Letters are chosen at first; the check shows the empty view.
     RadioButton_Letters->SetChecked(true);
@@ -51,15 +58,23 @@ void TForm_Text_Messages::Update_Results() {
                                          ? Text_Coding::Code::Character_Codes
                                          : Text_Coding::Code::Letters;
     // The numbers to decode follow each new coded blocks, so that the
-    // decoding row works on the encoding row's result as it changes.
+    // decoding row works on the encoding row's result as it changes, until
+    // the user puts numbers of their own there.
     const std::string shown = Edit_Coded_Blocks->Text();
-    Text_Messages_Text::Text_Messages_View view = Text_Messages_Text::Describe_Following(
-        Edit_Text->Text(), chosen, Edit_Encode_Pair->Text(), shown, Edit_Blocks_To_Decode->Text(),
-        Edit_Decode_Pair->Text());
+    const bool follows = Blocks_To_Decode_Following.Follows();
+    Text_Messages_Text::Text_Messages_View view =
+        follows
+            ? Text_Messages_Text::Describe_Following(
+                  Edit_Text->Text(), chosen, Edit_Encode_Pair->Text(), shown,
+                  Edit_Blocks_To_Decode->Text(), Edit_Decode_Pair->Text())
+            : Text_Messages_Text::Describe(Edit_Text->Text(), chosen, Edit_Encode_Pair->Text(),
+                                           Edit_Blocks_To_Decode->Text(), Edit_Decode_Pair->Text());
     if (view.Coded_Blocks != shown) {
         const Gate_Closed gate(Handlers_Enabled);
         Edit_Coded_Blocks->SetText(view.Coded_Blocks);
-        Edit_Blocks_To_Decode->SetText(view.Coded_Blocks);
+        if (follows) {
+            Edit_Blocks_To_Decode->SetText(view.Coded_Blocks);
+        }
     }
     Show_Line(Label_Block_Size, view.Block_Size);
     Show_Line(Label_Encode_Message, view.Encode_Message);
@@ -74,66 +89,31 @@ void TForm_Text_Messages::Update_Results() {
 
 void TForm_Text_Messages::Edit_TextChange(TObject *Sender) {
     (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
+    if (Handlers_Enabled) {
+        Update_Results();
     }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        const std::string kept = Text_Messages_Text::Keep_Text(Edit_Text->Text());
-        if (kept != Edit_Text->Text()) {
-            // The caret stays where it was, or at the end of what is kept.
-            Edit_Text->SetTextKeepingSelection(kept);
-        }
-    }
-    Update_Results();
-}
-
-// The main window's key-pair filter, with its caret kept in place.
-void TForm_Text_Messages::Filter_Key_Pair_Field(TEdit *Field) {
-    Field->SetTextKeepingSelection(Text_Rules::Filter_Key_Pair(Field->Text()));
 }
 
 void TForm_Text_Messages::Edit_Encode_PairChange(TObject *Sender) {
     (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
+    if (Handlers_Enabled) {
+        Update_Results();
     }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        Filter_Key_Pair_Field(Edit_Encode_Pair);
-    }
-    Update_Results();
 }
 
 void TForm_Text_Messages::Edit_Decode_PairChange(TObject *Sender) {
     (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
+    if (Handlers_Enabled) {
+        Update_Results();
     }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        Filter_Key_Pair_Field(Edit_Decode_Pair);
-    }
-    Update_Results();
 }
 
 void TForm_Text_Messages::Edit_Blocks_To_DecodeChange(TObject *Sender) {
     (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
+    if (Handlers_Enabled) {
+        Blocks_To_Decode_Following.User_Changed(Edit_Blocks_To_Decode->Text());
+        Update_Results();
     }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        TEdit *field = Edit_Blocks_To_Decode;
-        const Text_Messages_Text::Filtered_Input filtered = Text_Messages_Text::Filter_Coded_Blocks(
-            field->Text(), field->SelStart(), field->SelLength());
-        if (filtered.Text != field->Text()) {
-            field->SetText(filtered.Text);
-            field->SetSelStart(filtered.Sel_Start);
-            field->SetSelLength(filtered.Sel_Length);
-        }
-    }
-    Update_Results();
 }
 
 void TForm_Text_Messages::RadioButton_CodeClick(TObject *Sender) {

@@ -10,6 +10,7 @@
 
 #include "BitBtn.h"
 #include "Edit.h"
+#include "Following_Field.h"
 #include "Form.h"
 #include "Label.h"
 #include "Memo.h"
@@ -62,12 +63,14 @@ public:
 
 private:
     void Load_Layout();
-    void Filter_Key_Pair_Field(TEdit *Field);
     void Update_Results();
 
     // False while the layout loads and while a handler writes a field
     // itself, so the change events of those writes do nothing.
     bool Handlers_Enabled = false;
+    // "Coded blocks to decode" follows "Coded blocks" until the user types or
+    // pastes numbers of their own there.
+    Following_Field Blocks_To_Decode_Following;
     // The table's lines as the memo shows them, so that only a change is
     // written.
     std::vector<std::string> Shown_Blocks;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Photographs the main window in its fourth view, the Working window beside it,
 # the About window, the key-set window with the first sample set, the Text
-# Messages window coding HELLO HELLO and the Break a Key window with the first
-# sample public pair broken on a virtual X server, into docs/. The screen is
+# Messages window coding HELLO HELLO, the Break a Key window with the first
+# sample public pair broken and the Sign and Verify window with twin messages
+# found on a virtual X server, into docs/. The screen is
 # wide enough for the Working window to open to the right of the main window.
 # Needs the program built (./build.sh test) and ImageMagick's import (Debian
 # package imagemagick).
@@ -82,7 +83,22 @@ sleep 0.5
 import -window "$break_key" docs/break_key_window.png
 xdotool key Escape
 xdotool windowfocus --sync "$main"
+
+# The textbook key set is still in the main window: the private pair signs,
+# the public pair verifies.
+xdotool key ctrl+g
+sign_verify=$(window_titled "Sign and Verify")
+xdotool type --delay 20 "I owe Bob 10 euros."
+# Clicks (not Tab, which selects a field's text) into the message to slip
+# in, then on Find Twin Messages, at the middles of their places in the layout.
+xdotool mousemove --window "$sign_verify" --sync 584 432 click 1
+xdotool type --delay 20 "I owe Bob 10000 euros."
+xdotool mousemove --window "$sign_verify" --sync 118 467 click 1
+sleep 0.5
+import -window "$sign_verify" docs/sign_verify_window.png
+xdotool key Escape
+xdotool windowfocus --sync "$main"
 xdotool key alt+F4
 wait "$pid"
 echo "written: docs/main_window.png docs/working_window.png docs/about_window.png docs/key_set_window.png"
-echo "         docs/text_messages_window.png docs/break_key_window.png"
+echo "         docs/text_messages_window.png docs/break_key_window.png docs/sign_verify_window.png"

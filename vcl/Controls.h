@@ -12,12 +12,14 @@
 class QObject;
 class QWidget;
 
-// How a control of a resizable window follows the window's right or bottom
-// edge: not at all, moving with it, or stretching to it.
-enum class TFollow { None, Move, Stretch };
+// How a control of a sizeable window follows one of the window's edges (the
+// right or the bottom) as the window grows from its layout's size: it stays,
+// it stretches (its far side keeps its distance to the edge), or it moves
+// with the edge.
+enum class TEdge_Rule { Stay, Stretch, Move };
 struct TAnchors {
-    TFollow Right = TFollow::None;
-    TFollow Bottom = TFollow::None;
+    TEdge_Rule Right = TEdge_Rule::Stay;
+    TEdge_Rule Bottom = TEdge_Rule::Stay;
 };
 
 class TControl : public TComponent {

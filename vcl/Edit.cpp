@@ -1,6 +1,7 @@
 #include "Edit.h"
 
 #include "Dispatch.h"
+#include "Gate.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -85,12 +86,9 @@ void TEdit::SetText(const std::string &Value) {
     Change();
 }
 
-void TEdit::SetTextKeepingSelection(const std::string &Value) {
-    const int start = SelStart();
-    const int length = SelLength();
-    SetText(Value);
-    SetSelStart(start);
-    SetSelLength(length);
+void TEdit::SetFilter(Input_Filter Filter, bool &Gate) {
+    filter_ = std::move(Filter);
+    gate_ = &Gate;
 }
 
 int TEdit::SelStart() const {
@@ -165,7 +163,7 @@ void TEdit::SetTextHint(const std::string &Value) {
 
 void TEdit::ContentsChanged() {
     if (programCalls_ == 0) {
-        Dispatch(OnChange, this);
+        DispatchCall([this] { Change(); });
         return;
     }
     try {
@@ -176,7 +174,28 @@ void TEdit::ContentsChanged() {
 }
 
 void TEdit::Change() {
+    Apply_Filter();
     if (OnChange) {
         OnChange(this);
     }
+}
+
+void TEdit::Apply_Filter() {
+    if (!filter_ || gate_ == nullptr || !*gate_) {
+        return;
+    }
+    const Gate_Closed closed(*gate_);
+    const Filtered_Input before{Text(), SelStart(), SelLength()};
+    const Filtered_Input kept = filter_(before);
+    if (kept == before) {
+        return;
+    }
+    // Written as one change: the window's handler sees it in the OnChange
+    // that follows, not in one of its own.
+    const QSignalBlocker blocker(LineEdit());
+    if (kept.Text != before.Text) {
+        LineEdit()->setText(QString::fromStdString(kept.Text));
+    }
+    SetSelStart(kept.Sel_Start);
+    SetSelLength(kept.Sel_Length);
 }

@@ -3,10 +3,12 @@
 // the widget does, which is one per character outside the rare characters
 // beyond the Basic Multilingual Plane. OnChange runs once after every change
 // of the contents, whoever made it, and a write of a different text runs it
-// before the write returns.
+// before the write returns. A field with a filter runs it first, so that
+// OnChange sees the filtered text.
 #pragma once
 
 #include "Controls.h"
+#include "Edit_Filter.h"
 
 #include <exception>
 #include <string>
@@ -22,9 +24,13 @@ public:
     // start with nothing selected, then runs OnChange.
     void SetText(const std::string &Value);
 
-    // Writes Value as SetText does, then puts the selection (or the caret)
-    // back where it was, within the new text: a filter's rewrite leaves it.
-    void SetTextKeepingSelection(const std::string &Value);
+    // From now on every change of the contents, typed, pasted, cut, undone
+    // or written by the program, goes through Filter while the window's
+    // handler gate Gate is open: the edit writes what Filter keeps, with the
+    // gate closed and without raising OnChange for that write, and then
+    // raises OnChange once. While the gate is closed (the window writes its
+    // own fields) nothing is filtered. Gate must outlive the edit's events.
+    void SetFilter(Input_Filter Filter, bool &Gate);
 
     // Start of the selection, or the caret when nothing is selected.
     int SelStart() const;
@@ -52,10 +58,13 @@ private:
     QLineEdit *LineEdit() const;
     void ContentsChanged();
     void Change();
+    void Apply_Filter();
 
     // While the program itself drives a Qt edit operation, a failing change
     // handler is held here and raised again once Qt is done, so the error
     // reaches the program's caller as it would from a direct write.
     int programCalls_ = 0;
     std::exception_ptr pendingError_;
+    Input_Filter filter_;
+    bool *gate_ = nullptr;
 };

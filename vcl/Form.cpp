@@ -243,11 +243,11 @@ QRect Available_Area(const QWidget *window) {
 
 // Where an edge at Value lands when its row follows the client's edge,
 // which has moved by Moved.
-void Follow(TFollow How, int Moved, int &Near, int &Far) {
-    if (How == TFollow::Move) {
+void Follow(TEdge_Rule How, int Moved, int &Near, int &Far) {
+    if (How == TEdge_Rule::Move) {
         Near += Moved;
     }
-    if (How != TFollow::None) {
+    if (How != TEdge_Rule::Stay) {
         Far += Moved;
     }
 }
@@ -417,8 +417,12 @@ void TForm::FitScreen() {
     const int bar_height = bar != nullptr ? bar->sizeHint().height() : 0;
     const QSize wanted(Scaled(sizeWidth_), Scaled(sizeHeight_));
     const QSize least = sizeable_ ? QSize(Scaled(minWidth_), Scaled(minHeight_)) : wanted;
-    const QSize room(area.width() - frame.left() - frame.right(),
-                     area.height() - frame.top() - frame.bottom() - bar_height);
+    // At 100 percent a window keeps the size its layout gives it, whatever
+    // the screen, as it always has; zoomed, it fits the screen.
+    const QSize room = Zoom() == 1.0
+                           ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                           : QSize(area.width() - frame.left() - frame.right(),
+                                   area.height() - frame.top() - frame.bottom() - bar_height);
     SetScrolled(least.width() > room.width() || least.height() > room.height());
     const QSize shown = wanted.boundedTo(room);
     setWidth_ = wanted.width();

@@ -10,7 +10,8 @@
 // without activating leaves the keyboard with the window that has it.
 // Every form follows the program's zoom: its client size, its controls'
 // places and sizes (as the layout placed them), fonts and pictures; a form
-// too large for its screen at its zoom shows its client in a scroll area.
+// zoomed past 100 percent that is too large for its screen is fitted to it
+// and shows its client in a scroll area.
 #pragma once
 
 #include "Controls.h"

@@ -82,8 +82,9 @@ template <class Form, class... Kinds> struct TLayout_Row {
     int Tab_Order = -1;                    // -1: takes no focus
     THandler<Form> Event = nullptr;        // an edit's OnChange, a button's OnClick
     bool Read_Only = false;                // edits and memos
-    TAnchors Anchors = {};                 // follows a resizable window's edges
-    const TMemo_Options *Memo = nullptr;   // null: a memo's own settings
+    TEdge_Rule Right = TEdge_Rule::Stay;   // in a sizeable window
+    TEdge_Rule Bottom = TEdge_Rule::Stay;
+    const TMemo_Options *Memo = nullptr; // null: a memo's own settings
     TButton_Role Role = TButton_Role::None;
     TModalResult Modal_Result = mrNone; // a button that ends a modal showing
 };
@@ -111,8 +112,8 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
                 Control *control = TComponent::Create<Control>(Owner);
                 window->*member = control;
                 Apply_Control_Settings(Owner, control, row.Name, row.Left, row.Top, row.Width,
-                                       row.Height, row.Anchors, row.Hint, row.Accessible_Name,
-                                       row.Font, row.Tab_Order);
+                                       row.Height, {row.Right, row.Bottom}, row.Hint,
+                                       row.Accessible_Name, row.Font, row.Tab_Order);
                 if constexpr (requires { control->SetCaption(std::string()); }) {
                     if (row.Caption != nullptr) {
                         control->SetCaption(row.Caption);

@@ -35,7 +35,8 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
      .Font = &Table_Font,
      .Tab_Order = 0,
      .Read_Only = true,
-     .Anchors = {TFollow::Stretch, TFollow::Stretch},
+     .Right = TEdge_Rule::Stretch,
+     .Bottom = TEdge_Rule::Stretch,
      .Memo = &Table_Options},
     {.Member = &Self::BitBtn_Close,
      .Name = "BitBtn_Close",
@@ -47,7 +48,8 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
      .Accessible_Name = "Close",
      .Tab_Order = 1,
      .Event = &Self::BitBtn_CloseClick,
-     .Anchors = {TFollow::Move, TFollow::Move}},
+     .Right = TEdge_Rule::Move,
+     .Bottom = TEdge_Rule::Move},
 };
 
 } // namespace

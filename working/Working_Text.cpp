@@ -135,6 +135,11 @@ std::vector<std::string> Row_Lines(bool Second, const Text_Rules::Coded_Row &Row
     return lines;
 }
 
+void Add_Power_Table(std::vector<std::string> &Lines, std::int64_t Base, std::int64_t Exponent,
+                     std::int64_t Modulus) {
+    Add_Table(Lines, StandardUnit::Power_Steps(Base, Exponent, Modulus), Base, Exponent, Modulus);
+}
+
 std::vector<std::string> Lines(const Text_Rules::Coded_Rows &Rows) {
     if (!Rows.First && !Rows.Second) {
         return {No_Coded_Message};

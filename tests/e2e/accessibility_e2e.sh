@@ -2,7 +2,7 @@
 # Starts the real program on a virtual X server with a private accessibility
 # bus and reads its windows back as a screen reader does: the main window is a
 # frame, the About and key-set windows dialogs that are modal while they are
-# shown, the Working and Text Messages windows frames.
+# shown, the Working, Text Messages and Sign and Verify windows frames.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -86,6 +86,14 @@ line=$(window_line "Text Messages" +showing)
 [[ $line == "frame|Text Messages|"* && ,${line##*|}, != *,modal,* ]] ||
     fail "the Text Messages window reads as '$line'"
 echo "ok: the Text Messages window is a frame, not modal"
+
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+g
+wait_window "Sign and Verify" >/dev/null
+line=$(window_line "Sign and Verify" +showing)
+[[ $line == "frame|Sign and Verify|"* && ,${line##*|}, != *,modal,* ]] ||
+    fail "the Sign and Verify window reads as '$line'"
+echo "ok: the Sign and Verify window is a frame, not modal"
 
 xdotool windowfocus --sync "$window"
 xdotool key alt+F4

@@ -4,8 +4,9 @@
 # main window's key pair, HELLO typed there is coded and Copy puts its coded
 # blocks on the X clipboard; after a second text, the first one's coded
 # blocks, put back on the clipboard by xclip, are pasted into "Coded blocks
-# to decode" and read back as HELLO. Escape closes the window, which keeps its
-# inputs, and the program ends with exit code 0 while it is open.
+# to decode" and read back as HELLO, also after the text changes. Escape
+# closes the window, which keeps its inputs, and the program ends with exit
+# code 0 while it is open.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -69,14 +70,14 @@ wait_window_gone "$text_messages_title" "Escape did not close the Text Messages 
 echo "ok: Escape closes the Text Messages window"
 
 # Shown again, it keeps its inputs: the pasted blocks still read HELLO, and
-# the second text is still coded.
+# they stay when the second text changes.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+t
 text_messages=$(wait_window "$text_messages_title")
 expect_text_back "HELLO" "shown again, the window keeps its inputs"
 text_field
 xdotool key --delay 20 End BackSpace
-expect_text_back "RS" "the text kept is still coded"
+expect_text_back "HELLO" "the pasted blocks stay when the text changes"
 
 # The program ends from the main window while this window is open.
 xdotool windowfocus --sync "$window"

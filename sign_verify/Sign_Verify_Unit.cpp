@@ -1,0 +1,264 @@
+#include "Sign_Verify_Unit.h"
+
+#include "Clipbrd.h"
+#include "Digest.h"
+#include "Dispatch.h"
+#include "Edit_Filter.h"
+#include "Gate.h"
+#include "Layout.h"
+#include "Sign_Verify_Text.h"
+#include "Twin_Search.h"
+
+#include <cmath>
+#include <initializer_list>
+
+TForm_Sign_Verify *Form_Sign_Verify = nullptr;
+
+namespace {
+
+using Self = TForm_Sign_Verify;
+
+// A line shows only when it has something to say.
+void Show_Line(TLabel *Line, const std::string &Text) {
+    Line->SetCaption(Text);
+    Line->SetVisible(!Text.empty());
+}
+
+} // namespace
+
+TForm_Sign_Verify::TForm_Sign_Verify(TComponent *AOwner) : TForm(AOwner), Hash(Sha256) {
+    Load_Layout();
+    Set_Filters();
+    Handlers_Enabled = true;
+    Update_Results();
+    Set_Searching(false);
+    DoCreate();
+}
+
+TForm_Sign_Verify::~TForm_Sign_Verify() {
+    // The search's thread goes before any control it reports to.
+    Stop_Search();
+    if (Form_Sign_Verify == this) {
+        Form_Sign_Verify = nullptr;
+    }
+}
+
+void TForm_Sign_Verify::Show_With_Key_Pairs(const Text_Rules::Key_Pair_Texts &Pairs) {
+    // A key pair typed here stays; an empty one takes the main window's.
+    if (Edit_Private_Pair->Text().empty()) {
+        Edit_Private_Pair->SetText(Pairs.Second);
+    }
+    if (Edit_Public_Pair->Text().empty()) {
+        Edit_Public_Pair->SetText(Pairs.First);
+    }
+    Show();
+}
+
+// The main window's key-pair filter on both pairs; typing and pasting keep
+// the first 200 characters of a message and the digits of a signature.
+void TForm_Sign_Verify::Set_Filters() {
+    for (TEdit *message : {Edit_Message, Edit_Message_Received, Edit_Slip_In}) {
+        message->SetFilter(Text_Filter(Sign_Verify_Text::Keep_Message), Handlers_Enabled);
+    }
+    for (TEdit *pair : {Edit_Private_Pair, Edit_Public_Pair}) {
+        pair->SetFilter(Text_Filter(Text_Rules::Filter_Key_Pair), Handlers_Enabled);
+    }
+    Edit_Signature_Received->SetFilter(Text_Filter(Sign_Verify_Text::Keep_Digits),
+                                       Handlers_Enabled);
+}
+
+void TForm_Sign_Verify::Write_Following(TEdit *Field, const Following_Field &Rule,
+                                        const std::string &Text) {
+    if (Rule.Follows()) {
+        const Gate_Closed gate(Handlers_Enabled);
+        Field->SetText(Text);
+    }
+}
+
+void TForm_Sign_Verify::Update_Results() {
+    using namespace Sign_Verify_Text;
+    const Sign_Side sign = Describe_Sign(Edit_Message->Text(), Edit_Private_Pair->Text(), Hash);
+    if (sign.Signature != Edit_Signature->Text()) {
+        Edit_Signature->SetText(sign.Signature);
+        Write_Following(Edit_Signature_Received, Signature_Received_Following, sign.Signature);
+    }
+    Edit_Digest->SetText(sign.Digest);
+    Edit_Fingerprint->SetText(sign.Fingerprint);
+    Show_Line(Label_Sign_Line, sign.Line);
+    BitBtn_Copy->SetEnabled(!sign.Signature.empty());
+
+    const Verify_Side verify =
+        Describe_Verify(Edit_Message_Received->Text(), Edit_Signature_Received->Text(),
+                        Edit_Public_Pair->Text(), Hash);
+    Edit_Received_Fingerprint->SetText(verify.Fingerprint);
+    Edit_Signature_Power->SetText(verify.Signature_Power);
+    Show_Line(Label_Verify_Line, verify.Line);
+
+    std::vector<std::string> working =
+        Working(Edit_Message->Text(), Edit_Private_Pair->Text(), Edit_Message_Received->Text(),
+                Edit_Signature_Received->Text(), Edit_Public_Pair->Text(), Hash);
+    if (working != shown_working_) {
+        Memo_Working->SetLines(working);
+        shown_working_ = std::move(working);
+    }
+}
+
+void TForm_Sign_Verify::Edit_MessageChange(TObject *Sender) {
+    (void)Sender;
+    if (Handlers_Enabled) {
+        Write_Following(Edit_Message_Received, Message_Received_Following, Edit_Message->Text());
+        Update_Results();
+    }
+}
+
+void TForm_Sign_Verify::Edit_Private_PairChange(TObject *Sender) {
+    (void)Sender;
+    if (Handlers_Enabled) {
+        Update_Results();
+    }
+}
+
+void TForm_Sign_Verify::Edit_Message_ReceivedChange(TObject *Sender) {
+    (void)Sender;
+    if (Handlers_Enabled) {
+        Message_Received_Following.User_Changed(Edit_Message_Received->Text());
+        Update_Results();
+    }
+}
+
+void TForm_Sign_Verify::Edit_Signature_ReceivedChange(TObject *Sender) {
+    (void)Sender;
+    if (Handlers_Enabled) {
+        Signature_Received_Following.User_Changed(Edit_Signature_Received->Text());
+        Update_Results();
+    }
+}
+
+void TForm_Sign_Verify::Edit_Public_PairChange(TObject *Sender) {
+    (void)Sender;
+    if (Handlers_Enabled) {
+        Update_Results();
+    }
+}
+
+void TForm_Sign_Verify::BitBtn_CopyClick(TObject *Sender) {
+    (void)Sender;
+    Clipboard()->SetAsText(Edit_Signature->Text());
+}
+
+void TForm_Sign_Verify::BitBtn_PasteClick(TObject *Sender) {
+    (void)Sender;
+    // As the main window's Paste buttons do: the clipboard's text replaces
+    // the field's, through the field's own filter.
+    Edit_Signature_Received->Clear();
+    Edit_Signature_Received->PasteFromClipboard();
+}
+
+void TForm_Sign_Verify::BitBtn_Find_TwinsClick(TObject *Sender) {
+    (void)Sender;
+    if (searching_) {
+        return;
+    }
+    const std::string message = Edit_Message->Text();
+    const std::string slip_in = Edit_Slip_In->Text();
+    const std::string error =
+        Sign_Verify_Text::Twin_Error(message, Edit_Private_Pair->Text(), slip_in);
+    Show_Line(Label_Twin_Found, error);
+    Show_Line(Label_Twin_Expected, "");
+    if (!error.empty()) {
+        return;
+    }
+    const auto modulus =
+        static_cast<std::uint64_t>(Sign_Verify_Text::Read_Pair(Edit_Private_Pair->Text()).Modulus);
+    const unsigned number = ++search_number_;
+    ProgressBar_Search->SetPosition(0);
+    Set_Searching(true);
+    // Called on the search's thread: each report is handed to this window's
+    // thread as a value and shown there.
+    Sign_Verify_Text::Twin_Callbacks callbacks;
+    callbacks.Progress = [this, number](double Fraction) {
+        Queue_Call(this, [this, number, Fraction] { Search_Progress(number, Fraction); });
+    };
+    callbacks.Finished = [this, number](const Sign_Verify_Text::Twin_Report &Report) {
+        Queue_Call(this, [this, number, Report] { Search_Finished(number, Report); });
+    };
+    search_ = std::make_unique<Sign_Verify_Text::Twin_Run>(message, slip_in, modulus, Hash,
+                                                           std::move(callbacks));
+}
+
+void TForm_Sign_Verify::Set_Searching(bool Value) {
+    const bool had_cancel = BitBtn_Cancel->Focused();
+    searching_ = Value;
+    // The search's inputs stay as it found them while it runs.
+    for (TControl *input : std::initializer_list<TControl *>{Edit_Message, Edit_Private_Pair,
+                                                             Edit_Slip_In, BitBtn_Find_Twins}) {
+        input->SetEnabled(!Value);
+    }
+    BitBtn_Cancel->SetEnabled(Value);
+    // The keyboard waits on Cancel during a search, and comes back to the
+    // search's button after it.
+    if (Value) {
+        BitBtn_Cancel->SetFocus();
+    } else if (had_cancel) {
+        BitBtn_Find_Twins->SetFocus();
+    }
+}
+
+void TForm_Sign_Verify::Stop_Search() {
+    if (search_ != nullptr) {
+        search_->Cancel();
+        // Waits only for the digests in hand; the search's last report is
+        // queued by then and still shows, unless the window goes first.
+        search_.reset();
+    }
+}
+
+void TForm_Sign_Verify::Search_Progress(unsigned Number, double Fraction) {
+    if (Number == search_number_ && searching_) {
+        ProgressBar_Search->SetPosition(
+            static_cast<int>(std::lround(Fraction * ProgressBar_Search->Max())));
+    }
+}
+
+void TForm_Sign_Verify::Search_Finished(unsigned Number,
+                                        const Sign_Verify_Text::Twin_Report &Report) {
+    if (Number != search_number_ || !searching_) {
+        return;
+    }
+    // The thread has nothing left to do but end.
+    search_.reset();
+    ProgressBar_Search->SetPosition(0);
+    Set_Searching(false);
+    Show_Line(Label_Twin_Found, Report.Lines.empty() ? "" : Report.Lines[0]);
+    Show_Line(Label_Twin_Expected, Report.Lines.size() > 1 ? Report.Lines[1] : "");
+    if (!Report.Found) {
+        return;
+    }
+    // The twins are written whole, past the typing limit, with the new
+    // signature; the fields they are written into follow nothing any more.
+    const std::string signature =
+        Sign_Verify_Text::Describe_Sign(Report.Sign_Variant, Edit_Private_Pair->Text(), Hash)
+            .Signature;
+    {
+        const Gate_Closed gate(Handlers_Enabled);
+        Edit_Message->SetText(Report.Sign_Variant);
+        Edit_Message_Received->SetText(Report.Slip_Variant);
+        Edit_Signature_Received->SetText(signature);
+    }
+    // Written as if typed: they keep these texts from now on.
+    Message_Received_Following.User_Changed(Report.Slip_Variant);
+    Signature_Received_Following.User_Changed(signature);
+    Update_Results();
+}
+
+void TForm_Sign_Verify::BitBtn_CancelClick(TObject *Sender) {
+    (void)Sender;
+    Stop_Search();
+}
+
+void TForm_Sign_Verify::FormHide(TObject *Sender) {
+    (void)Sender;
+    // A hidden window runs nothing: closed by its close box or Escape, or
+    // as the program ends.
+    Stop_Search();
+}

@@ -1,0 +1,116 @@
+#include "Twin_Search.h"
+
+#include <chrono>
+#include <cmath>
+#include <unordered_map>
+
+namespace Sign_Verify_Text {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How often the loop looks at the stop token and the clock.
+constexpr std::uint64_t Check_Every = 256;
+constexpr auto Report_Every = std::chrono::milliseconds(33);
+
+// One text's variants: builds each in one buffer and keeps the first variant
+// number that gave each fingerprint.
+class Side {
+public:
+    Side(std::string_view Text, std::uint64_t Modulus, Digest_Function Hash)
+        : text_(Text), modulus_(Modulus), hash_(Hash) {
+        text_ += ' ';
+        base_size_ = text_.size();
+        // About sqrt(n) variants a side are expected; room for them up front
+        // saves growing the table as the search goes.
+        seen_.reserve(static_cast<std::size_t>(std::sqrt(static_cast<double>(Modulus))) + 1);
+    }
+
+    // The fingerprint of variant K, which is kept unless seen before.
+    std::uint64_t Try(std::uint64_t K) {
+        text_.resize(base_size_);
+        text_ += std::to_string(K);
+        const std::uint64_t fingerprint = Fingerprint(hash_(text_), modulus_);
+        seen_.try_emplace(fingerprint, K);
+        return fingerprint;
+    }
+
+    // The variant that first gave Fingerprint, or 0 when none did.
+    std::uint64_t Seen(std::uint64_t Fingerprint) const {
+        const auto found = seen_.find(Fingerprint);
+        return found == seen_.end() ? 0 : found->second;
+    }
+
+private:
+    std::string text_;
+    std::size_t base_size_;
+    std::uint64_t modulus_;
+    Digest_Function hash_;
+    std::unordered_map<std::uint64_t, std::uint64_t> seen_;
+};
+
+} // namespace
+
+double Chance_Found(std::uint64_t Sign, std::uint64_t Slip, std::uint64_t Modulus) {
+    return 1.0 - std::exp(-static_cast<double>(Sign) * static_cast<double>(Slip) /
+                          static_cast<double>(Modulus));
+}
+
+Twin_Report Find_Twins(std::string_view Sign, std::string_view Slip, std::uint64_t Modulus,
+                       Digest_Function Hash, std::stop_token Stop, const Twin_Progress &Progress) {
+    Side sign(Sign, Modulus, Hash), slip(Slip, Modulus, Hash);
+    Twin_Report report;
+    Clock::time_point last_report = Clock::now();
+    const auto found = [&](std::uint64_t Sign_K, std::uint64_t Slip_K, std::uint64_t Common) {
+        report.Found = true;
+        report.Sign_Variant = Variant(Sign, Sign_K);
+        report.Slip_Variant = Variant(Slip, Slip_K);
+        report.Fingerprint = Common;
+        report.Lines = {Found_Line(report.Variants, Common), Expected_Line(Modulus)};
+        return report;
+    };
+    for (std::uint64_t k = 1;; ++k) {
+        // Two variants a step: the loop looks up every Check_Every steps.
+        if (k % Check_Every == 0) {
+            if (Stop.stop_requested()) {
+                report.Lines = {Cancelled_Line(report.Variants)};
+                return report;
+            }
+            if (Progress && Clock::now() - last_report >= Report_Every) {
+                last_report = Clock::now();
+                Progress(Chance_Found(k - 1, k - 1, Modulus));
+            }
+        }
+        ++report.Variants;
+        const std::uint64_t sign_fingerprint = sign.Try(k);
+        if (const std::uint64_t twin = slip.Seen(sign_fingerprint)) {
+            return found(k, twin, sign_fingerprint);
+        }
+        ++report.Variants;
+        const std::uint64_t slip_fingerprint = slip.Try(k);
+        if (const std::uint64_t twin = sign.Seen(slip_fingerprint)) {
+            return found(twin, k, slip_fingerprint);
+        }
+    }
+}
+
+Twin_Run::Twin_Run(std::string Sign, std::string Slip, std::uint64_t Modulus, Digest_Function Hash,
+                   Twin_Callbacks Callbacks)
+    : thread_([sign = std::move(Sign), slip = std::move(Slip), Modulus, Hash,
+               callbacks = std::move(Callbacks)](std::stop_token Stop) {
+          const Twin_Report report =
+              Find_Twins(sign, slip, Modulus, Hash, std::move(Stop), callbacks.Progress);
+          if (callbacks.Finished) {
+              callbacks.Finished(report);
+          }
+      }) {}
+
+// std::jthread's own destructor asks for the stop and joins.
+Twin_Run::~Twin_Run() = default;
+
+void Twin_Run::Cancel() {
+    thread_.request_stop();
+}
+
+} // namespace Sign_Verify_Text

@@ -1,0 +1,72 @@
+// The search for twin messages: variants of the message to sign and of the
+// message to slip in, taken in turn, until one has a fingerprint already seen
+// on the other side; as a step loop that a stop token ends and that reports
+// how far it has come, and on a std::jthread of its own. Reports are called
+// ON THE SEARCH'S THREAD, as plain values: the window hands them to its own
+// thread and shares nothing else with the search. No toolkit here.
+#pragma once
+
+#include "Sign_Verify_Text.h"
+
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Sign_Verify_Text {
+
+struct Twin_Report {
+    // Variants of both texts tried, the last one included.
+    std::uint64_t Variants = 0;
+    bool Found = false;
+    // The twins and their common fingerprint, when found.
+    std::string Sign_Variant;
+    std::string Slip_Variant;
+    std::uint64_t Fingerprint = 0;
+    // The lines the window shows: found and expected, or cancelled.
+    std::vector<std::string> Lines;
+};
+
+// The chance, from 0 to 1, that twins turn up within Sign and Slip variants
+// of each text under Modulus: 1 - e^(-Sign * Slip / Modulus).
+double Chance_Found(std::uint64_t Sign, std::uint64_t Slip, std::uint64_t Modulus);
+
+// Reports how far the search has come, as Chance_Found of the variants tried
+// so far, at most about thirty times a second.
+using Twin_Progress = std::function<void(double Fraction)>;
+
+// The whole search on the calling thread, for a modulus above 0: variant 1 of
+// Sign, variant 1 of Slip, variant 2 of each, ..., each fingerprint kept
+// once per side. It ends at the first variant whose fingerprint the other
+// side has seen, or within a few hundred variants of a stop. Memory grows
+// with the variants tried, one entry per new fingerprint.
+Twin_Report Find_Twins(std::string_view Sign, std::string_view Slip, std::uint64_t Modulus,
+                       Digest_Function Hash, std::stop_token Stop, const Twin_Progress &Progress);
+
+struct Twin_Callbacks {
+    Twin_Progress Progress;
+    std::function<void(const Twin_Report &Report)> Finished;
+};
+
+// One search on a thread of its own, started when made. The callbacks must
+// not throw; Finished is always called, last, also after a stop.
+class Twin_Run {
+public:
+    Twin_Run(std::string Sign, std::string Slip, std::uint64_t Modulus, Digest_Function Hash,
+             Twin_Callbacks Callbacks);
+    // Asks the search to stop and waits for its thread, no longer than a few
+    // hundred digests take.
+    ~Twin_Run();
+    Twin_Run(const Twin_Run &) = delete;
+    Twin_Run &operator=(const Twin_Run &) = delete;
+
+    // Asks the search to stop: it ends "Cancelled after T variants.".
+    void Cancel();
+
+private:
+    std::jthread thread_;
+};
+
+} // namespace Sign_Verify_Text

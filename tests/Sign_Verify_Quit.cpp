@@ -1,0 +1,93 @@
+// The program quit while the Sign and Verify window searches for twin
+// messages: the program's own start-up and message loop, Ctrl+G with the
+// main window's key pairs, a message to slip in and "Find Twin Messages"
+// with a slowed digest, so the search is sure to run for seconds; once it
+// has a thread, the application is told to quit, as the desktop does when
+// its session ends. The search's thread stops, the windows and the
+// application are destroyed, and the process ends with exit code 0 and no
+// thread of its own left.
+#include "Application.h"
+#include "Digest.h"
+#include "Own_Threads.h"
+#include "Program.h"
+#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "Sign_Verify_Unit.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QtGlobal>
+
+#include <chrono>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+
+int failures = 0;
+std::set<std::string> search_threads;
+
+void Expect(bool holds, const char *what) {
+    if (!holds) {
+        std::fprintf(stderr, "quit during a search: %s\n", what);
+        ++failures;
+    }
+}
+
+// About ten seconds for the whole search with n = 2147483647.
+Sign_Verify_Text::Digest Slow_Sha256(std::string_view Bytes) {
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return Sha256(Bytes);
+}
+
+void Search_Then_Quit() {
+    TForm_Sign_Verify *window = Form_Sign_Verify;
+    Expect(window != nullptr && window->Widget()->isVisible(), "Ctrl+G showed no window");
+    if (window == nullptr) {
+        return;
+    }
+    window->Hash = Slow_Sha256;
+    window->Edit_Message->SetText("I owe Bob 10 euros.");
+    window->Edit_Slip_In->SetText("I owe Bob 10000 euros.");
+    const std::set<std::string> before = Own_Threads();
+    QTest::mouseClick(window->BitBtn_Find_Twins->Widget(), Qt::LeftButton);
+    Expect(window->Searching(), "the search did not start");
+    search_threads = New_Threads(before, Own_Threads());
+    Expect(search_threads.size() == 1, "the search has no thread of its own");
+    QTest::qWait(100);
+    Expect(window->Searching(), "the search ended before the quit");
+    Application->Terminate();
+}
+
+void Play() {
+    TForm_Main_Encrypt_Decrypt *main = Form_Main_Encrypt_Decrypt;
+    QApplication::setActiveWindow(main->Widget());
+    main->Edit_Key_Pair_1->SetText("17, 2147483647");
+    main->Edit_Key_Pair_2->SetText("2753, 2147483647");
+    QTest::keyClick(main->Widget(), Qt::Key_G, Qt::ControlModifier);
+    QTimer::singleShot(0, Search_Then_Quit);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    Start_Helper_Threads();
+    {
+        TApplication application(argc, argv);
+        Start_Program();
+        QTimer::singleShot(0, Play);
+        Application->Run();
+    }
+    Expect(Form_Sign_Verify == nullptr, "the window outlived the application");
+    bool gone = false;
+    for (int i = 0; i < 500 && !(gone = None_Left(search_threads)); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Expect(!search_threads.empty() && gone, "the search's thread outlived the program");
+    return failures == 0 ? 0 : 1;
+}
