@@ -1,9 +1,9 @@
 // The About window's layout: its settings, its controls in the order they
 // are created, its pictures and its usage text.
-#include "RSA_Encrypt_AboutUnit.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
 
-#include "Layout.h"
-#include "Stream.h"
+#include "vcl/Layout.h"
+#include "vcl/Stream.h"
 
 #include <string>
 #include <vector>

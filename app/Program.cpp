@@ -1,9 +1,9 @@
-#include "Program.h"
+#include "app/Program.h"
 
-#include "Application.h"
-#include "RSA_Encrypt_AboutUnit.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
-#include "Zoom.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "vcl/Application.h"
+#include "vcl/Zoom.h"
 
 void Start_Program() {
     Application->SetTitle("Corvane's RSA Encrypter/Decrypter Program");

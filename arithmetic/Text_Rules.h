@@ -6,7 +6,7 @@
 // that windows hand one another live in Window_Values.
 #pragma once
 
-#include "Window_Values.h"
+#include "window_values/Window_Values.h"
 
 #include <concepts>
 #include <cstdint>

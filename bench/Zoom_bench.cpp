@@ -2,15 +2,15 @@
 // screen large enough for each at the steps timed: every window's client
 // size, places, fonts and pictures follow at once. Steps up from 100 to 125
 // percent and back, and from 175 to 200 and back, where the glyphs double.
-#include "Break_Key_Unit.h"
-#include "Key_Set_Unit.h"
-#include "RSA_Encrypt_AboutUnit.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
-#include "Sign_Verify_Unit.h"
-#include "Text_Messages_Unit.h"
 #include "Widget_Bench.h"
-#include "Working_Unit.h"
-#include "Zoom.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
+#include "break_key/Break_Key_Unit.h"
+#include "key_set/Key_Set_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
+#include "text_messages/Text_Messages_Unit.h"
+#include "vcl/Zoom.h"
+#include "working/Working_Unit.h"
 
 #include <QApplication>
 #include <QWidget>

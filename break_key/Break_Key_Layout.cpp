@@ -1,8 +1,8 @@
 // The Break a Key window's layout: its settings, its controls in the order
 // they are created, the working's memo and the buttons' roles.
-#include "Break_Key_Unit.h"
+#include "break_key/Break_Key_Unit.h"
 
-#include "Layout.h"
+#include "vcl/Layout.h"
 
 namespace {
 

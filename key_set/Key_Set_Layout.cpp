@@ -1,8 +1,8 @@
 // The Make a Key Set window's layout: its settings, its controls in the order
 // they are created, the working's memo and the buttons' roles.
-#include "Key_Set_Unit.h"
+#include "key_set/Key_Set_Unit.h"
 
-#include "Layout.h"
+#include "vcl/Layout.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Key_Set_Unit.h"
+#include "key_set/Key_Set_Unit.h"
 
-#include "Clipbrd.h"
-#include "Key_Set.h"
-#include "Key_Set_Text.h"
+#include "arithmetic/Key_Set.h"
+#include "key_set/Key_Set_Text.h"
+#include "vcl/Clipbrd.h"
 
 #include <initializer_list>
 

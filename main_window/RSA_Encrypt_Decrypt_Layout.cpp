@@ -1,8 +1,8 @@
 // The main window's layout: its settings, its controls in the order they are
 // created, the glyphs of its buttons and its menu.
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
-#include "Layout.h"
+#include "vcl/Layout.h"
 
 namespace {
 

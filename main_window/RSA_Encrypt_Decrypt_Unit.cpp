@@ -1,15 +1,15 @@
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
-#include "Application.h"
-#include "Break_Key_Unit.h"
-#include "Gate.h"
-#include "Key_Set_Unit.h"
-#include "RSA_Encrypt_AboutUnit.h"
-#include "Sign_Verify_Unit.h"
-#include "Text_Messages_Unit.h"
-#include "Text_Rules.h"
-#include "Working_Unit.h"
-#include "Zoom.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
+#include "arithmetic/Text_Rules.h"
+#include "break_key/Break_Key_Unit.h"
+#include "key_set/Key_Set_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
+#include "text_messages/Text_Messages_Unit.h"
+#include "vcl/Application.h"
+#include "vcl/Gate.h"
+#include "vcl/Zoom.h"
+#include "working/Working_Unit.h"
 
 #include <initializer_list>
 #include <string>

@@ -7,13 +7,13 @@
 // Use_Key_Pairs.
 #pragma once
 
-#include "Edit.h"
-#include "Form.h"
-#include "KelZoomBitBtn.h"
-#include "Label.h"
-#include "Listeners.h"
-#include "Menu.h"
-#include "Window_Values.h"
+#include "glyphs/KelZoomBitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Label.h"
+#include "vcl/Listeners.h"
+#include "vcl/Menu.h"
+#include "window_values/Window_Values.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 // The Sign and Verify window's layout: its settings, its controls in the
 // order they are created, and how the rows follow the window's edges as it
 // is resized (the form moves them).
-#include "Sign_Verify_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
 
-#include "Layout.h"
+#include "vcl/Layout.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "Sign_Verify_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
 
-#include "Clipbrd.h"
-#include "Digest.h"
-#include "Dispatch.h"
-#include "Edit_Filter.h"
-#include "Gate.h"
-#include "Layout.h"
-#include "Sign_Verify_Text.h"
-#include "Twin_Search.h"
+#include "sign_verify/Sign_Verify_Text.h"
+#include "sign_verify/Twin_Search.h"
+#include "vcl/Clipbrd.h"
+#include "vcl/Digest.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Edit_Filter.h"
+#include "vcl/Gate.h"
+#include "vcl/Layout.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -10,15 +10,15 @@
 // handed when shown; the application creates and owns it.
 #pragma once
 
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Following_Field.h"
-#include "Form.h"
-#include "Label.h"
-#include "Memo.h"
-#include "ProgressBar.h"
-#include "Sign_Verify_Text.h"
-#include "Text_Rules.h"
+#include "arithmetic/Text_Rules.h"
+#include "sign_verify/Sign_Verify_Text.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Following_Field.h"
+#include "vcl/Form.h"
+#include "vcl/Label.h"
+#include "vcl/Memo.h"
+#include "vcl/ProgressBar.h"
 
 #include <memory>
 #include <string>

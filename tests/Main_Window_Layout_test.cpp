@@ -1,11 +1,11 @@
 // The main window as laid out, read back from the live widgets: places,
 // sizes, fonts, captions, hints, tab order, menu shortcuts, and the keyboard
 // paths a user takes through it.
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
-#include "Application.h"
-#include "Program.h"
-#include "RSA_Encrypt_AboutUnit.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
+#include "app/Program.h"
+#include "vcl/Application.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,10 +4,10 @@
 // blocks and blocks coded as themselves, the coded-blocks filter and the text
 // field's length, and random round trips through key sets made by the
 // key-set rules.
-#include "Edit_Filter.h"
-#include "Key_Set.h"
-#include "Text_Coding.h"
-#include "Text_Messages_Text.h"
+#include "arithmetic/Key_Set.h"
+#include "arithmetic/Text_Coding.h"
+#include "text_messages/Text_Messages_Text.h"
+#include "vcl/Edit_Filter.h"
 
 #include <gtest/gtest.h>
 

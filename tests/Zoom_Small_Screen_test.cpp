@@ -3,7 +3,7 @@
 // where it has to), and Tab reaches its last control and scrolls it into view;
 // a window that grows keeps its top-left corner, moved in just enough to
 // stay on the screen.
-#include "Zoom.h"
+#include "vcl/Zoom.h"
 
 #include "Zoom_Windows.h"
 

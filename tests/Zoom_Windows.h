@@ -2,13 +2,13 @@
 // control whose place is compared at every zoom.
 #pragma once
 
-#include "Break_Key_Unit.h"
-#include "Key_Set_Unit.h"
-#include "RSA_Encrypt_AboutUnit.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
-#include "Sign_Verify_Unit.h"
-#include "Text_Messages_Unit.h"
-#include "Working_Unit.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
+#include "break_key/Break_Key_Unit.h"
+#include "key_set/Key_Set_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
+#include "text_messages/Text_Messages_Unit.h"
+#include "working/Working_Unit.h"
 
 #include <memory>
 #include <ostream>

@@ -4,7 +4,7 @@
 // modal window zooms while it is shown, the menu's items follow the steps,
 // and the zoom is kept in the settings, where anything unreadable means 100
 // percent.
-#include "Zoom.h"
+#include "vcl/Zoom.h"
 
 #include "Zoom_Windows.h"
 

@@ -1,7 +1,7 @@
 // Starts the application on the offscreen platform unless a platform is
 // chosen already, then runs the tests. The program's settings go to a
 // folder of the run's own, never to the user's.
-#include "Application.h"
+#include "vcl/Application.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // The Text Messages window's layout: its settings and its controls in the
 // order they are created. The texts and lines reach to the right margin, the
 // buttons stay at it, and the table takes the rest of the window.
-#include "Text_Messages_Unit.h"
+#include "text_messages/Text_Messages_Unit.h"
 
-#include "Layout.h"
+#include "vcl/Layout.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Text_Messages_Unit.h"
+#include "text_messages/Text_Messages_Unit.h"
 
-#include "Clipbrd.h"
-#include "Gate.h"
-#include "Text_Coding.h"
-#include "Text_Messages_Text.h"
-#include "Text_Rules.h"
+#include "arithmetic/Text_Coding.h"
+#include "arithmetic/Text_Rules.h"
+#include "text_messages/Text_Messages_Text.h"
+#include "vcl/Clipbrd.h"
+#include "vcl/Gate.h"
 
 #include <initializer_list>
 

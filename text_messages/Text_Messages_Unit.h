@@ -8,14 +8,14 @@
 // it when it is first chosen.
 #pragma once
 
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Following_Field.h"
-#include "Form.h"
-#include "Label.h"
-#include "Memo.h"
-#include "RadioButton.h"
-#include "Window_Values.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Following_Field.h"
+#include "vcl/Form.h"
+#include "vcl/Label.h"
+#include "vcl/Memo.h"
+#include "vcl/RadioButton.h"
+#include "window_values/Window_Values.h"
 
 #include <string>
 #include <vector>

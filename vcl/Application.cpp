@@ -1,8 +1,8 @@
-#include "Application.h"
+#include "vcl/Application.h"
 
-#include "Dispatch.h"
-#include "Form.h"
-#include "Icon.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Form.h"
+#include "vcl/Icon.h"
 
 #include <QApplication>
 #include <QFont>

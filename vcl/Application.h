@@ -3,7 +3,7 @@
 // owns, the main window and the message loop.
 #pragma once
 
-#include "Classes.h"
+#include "vcl/Classes.h"
 
 #include <exception>
 #include <functional>

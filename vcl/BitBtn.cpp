@@ -1,7 +1,7 @@
-#include "BitBtn.h"
+#include "vcl/BitBtn.h"
 
-#include "Dispatch.h"
-#include "Stream.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Stream.h"
 
 #include <QIcon>
 #include <QImage>

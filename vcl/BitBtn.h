@@ -4,9 +4,9 @@
 // bottom-left pixel is drawn transparent.
 #pragma once
 
-#include "Bitmap.h"
-#include "Controls.h"
-#include "Form.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Controls.h"
+#include "vcl/Form.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 // 16-colour palette.
 #pragma once
 
-#include "Classes.h"
-#include "Rect.h"
+#include "vcl/Classes.h"
+#include "vcl/Rect.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "Controls.h"
+#include "vcl/Controls.h"
 
-#include "Dispatch.h"
+#include "vcl/Dispatch.h"
 
 #include <QObject>
 #include <QWidget>

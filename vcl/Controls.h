@@ -3,8 +3,8 @@
 // frees the widgets while the components free the wrappers.
 #pragma once
 
-#include "Classes.h"
-#include "Font.h"
+#include "vcl/Classes.h"
+#include "vcl/Font.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // thread hands its results back through the same door.
 #pragma once
 
-#include "Classes.h"
+#include "vcl/Classes.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "Edit.h"
+#include "vcl/Edit.h"
 
-#include "Dispatch.h"
-#include "Gate.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Gate.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

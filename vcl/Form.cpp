@@ -1,11 +1,11 @@
-#include "Form.h"
+#include "vcl/Form.h"
 
-#include "Application.h"
-#include "BitBtn.h"
-#include "Dispatch.h"
-#include "Icon.h"
-#include "Menu.h"
-#include "Zoom.h"
+#include "vcl/Application.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Icon.h"
+#include "vcl/Menu.h"
+#include "vcl/Zoom.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -14,8 +14,8 @@
 // and shows its client in a scroll area.
 #pragma once
 
-#include "Controls.h"
-#include "Rect.h"
+#include "vcl/Controls.h"
+#include "vcl/Rect.h"
 
 #include <functional>
 #include <string>

@@ -4,8 +4,8 @@
 // lies behind shows through.
 #pragma once
 
-#include "Bitmap.h"
-#include "Controls.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Controls.h"
 
 class TImage : public TControl {
 public:

@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "vcl/Layout.h"
 
 void Apply_Font(TFont *Font, const TFont_Row &Row) {
     // One write: the control takes its font once, not once per property.

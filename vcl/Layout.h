@@ -9,12 +9,12 @@
 // anchored to its right or bottom edge when it is resized.
 #pragma once
 
-#include "BitBtn.h"
-#include "Classes.h"
-#include "Font.h"
-#include "Form.h"
-#include "Memo.h"
-#include "Menu.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Classes.h"
+#include "vcl/Font.h"
+#include "vcl/Form.h"
+#include "vcl/Memo.h"
+#include "vcl/Menu.h"
 
 #include <string>
 #include <type_traits>

@@ -1,6 +1,6 @@
-#include "Menu.h"
+#include "vcl/Menu.h"
 
-#include "Dispatch.h"
+#include "vcl/Dispatch.h"
 
 #include <QAction>
 #include <QKeySequence>

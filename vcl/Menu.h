@@ -3,7 +3,7 @@
 // is enabled. An item captioned "-" is a separator.
 #pragma once
 
-#include "Classes.h"
+#include "vcl/Classes.h"
 
 #include <cstdint>
 #include <memory>

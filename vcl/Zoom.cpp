@@ -1,6 +1,6 @@
-#include "Zoom.h"
+#include "vcl/Zoom.h"
 
-#include "Form.h"
+#include "vcl/Form.h"
 
 #include <QSettings>
 #include <QString>

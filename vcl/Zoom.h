@@ -6,7 +6,7 @@
 // means 100 percent.
 #pragma once
 
-#include "Listeners.h"
+#include "vcl/Listeners.h"
 
 namespace Zoom {
 

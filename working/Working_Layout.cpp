@@ -1,9 +1,9 @@
 // The Working window's layout: its settings and its controls in the order
 // they are created; the table follows the window's edges, the button its
 // bottom-right corner.
-#include "Working_Unit.h"
+#include "working/Working_Unit.h"
 
-#include "Layout.h"
+#include "vcl/Layout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Working_Unit.h"
+#include "working/Working_Unit.h"
 
-#include "Application.h"
-#include "Working_Text.h"
+#include "vcl/Application.h"
+#include "working/Working_Text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,11 +6,11 @@
 // and owns it when it is first chosen.
 #pragma once
 
-#include "BitBtn.h"
-#include "Form.h"
-#include "Listeners.h"
-#include "Memo.h"
-#include "Window_Values.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Form.h"
+#include "vcl/Listeners.h"
+#include "vcl/Memo.h"
+#include "window_values/Window_Values.h"
 
 #include <optional>
 
