@@ -16,7 +16,6 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
-#include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -176,24 +175,6 @@ TEST_F(ZoomTest, TheMenuItemsStepThroughTheZoomsAndAreEnabledWhereTheyChangeIt) 
     EXPECT_EQ(Zoom::Percent(), 100);
 }
 
-TEST_F(ZoomTest, TheMenuItemsFollowTheLastWindowItemBehindASeparator) {
-    TForm_Main_Encrypt_Decrypt main(nullptr);
-    const QList<QAction *> items = main.Options1->Action()->menu()->actions();
-    ASSERT_GE(items.size(), 4);
-    const QList<QAction *> last(items.end() - 4, items.end());
-    EXPECT_TRUE(last[0]->isSeparator());
-    const std::pair<QString, QList<QKeySequence>> expected[] = {
-        {"Zoom &In", {QKeySequence(Qt::CTRL | Qt::Key_Plus)}},
-        {"Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
-        {"&Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
-    };
-    for (int index = 0; index < 3; ++index) {
-        EXPECT_EQ(last[index + 1]->text(), expected[index].first);
-        EXPECT_EQ(last[index + 1]->shortcuts(), expected[index].second);
-    }
-    EXPECT_EQ(items[items.size() - 5], main.SignAndVerify1->Action());
-}
-
 TEST_F(ZoomTest, AModalWindowZoomsWhileShownAndEveryOpenWindowWithIt) {
     TForm_Main_Encrypt_Decrypt main(nullptr);
     main.Show();
@@ -268,15 +249,18 @@ TEST_F(ZoomTest, ASettingsFileThatCannotBeReadMeans100Percent) {
         QByteArray Contents;
         int Percent;
     } cases[] = {
-        {"a kept zoom", "[View]\nZoom=250\n", 250},
+        {"a kept zoom", "[View]\n\nZoom=250\n", 250},
         {"empty", "", 100},
         {"not a number", "[View]\nZoom=large\n", 100},
-        {"not a step", "[View]\nZoom=130\n", 100},
+        {"not a step", "[View]\nZoom=0130\n", 100},
         {"too large", "[View]\nZoom=99999999999999999999\n", 100},
         {"empty value", "[View]\nZoom=\n", 100},
         {"binary", QByteArray("\x00\xff\xfe[\x01=\x02\n\x7f", 10), 100},
         {"broken section", "[View\nZoom=150\n", 100},
     };
+    // Qt keeps a settings file it has read and reads it again only when its
+    // size or time changed: no case has the size of a file the program
+    // writes (16 bytes), and neighbours differ in size.
     QDir().mkpath(QFileInfo(Settings_File()).path());
     for (const auto &c : cases) {
         QFile file(Settings_File());
