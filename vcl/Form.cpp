@@ -307,6 +307,8 @@ TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
 
 TForm::~TForm() {
     std::erase(All_Forms(), this);
+    // The controls go after this; nothing may place them then.
+    placements_.clear();
     for (const std::function<void()> &call : destroyCalls_) {
         call();
     }
