@@ -16,6 +16,7 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -156,6 +157,17 @@ TEST_F(ZoomTest, GlyphsAndPicturesStayCrispAt200Percent) {
             }
         }
     }
+}
+
+TEST_F(ZoomTest, TheMenusFollowTheZoom) {
+    TForm_Main_Encrypt_Decrypt main(nullptr);
+    QMenu *options = main.Options1->Action()->menu();
+    const int at_100 = QFontInfo(options->font()).pixelSize();
+    Zoom::Set_Percent(200);
+    Expect_Scaled(QFontInfo(options->font()).pixelSize(), at_100, 2, 1, "menu font");
+    TForm_Main_Encrypt_Decrypt opened_later(nullptr);
+    EXPECT_EQ(QFontInfo(opened_later.Options1->Action()->menu()->font()).pixelSize(),
+              QFontInfo(options->font()).pixelSize());
 }
 
 TEST_F(ZoomTest, TheMenuItemsStepThroughTheZoomsAndAreEnabledWhereTheyChangeIt) {

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -403,12 +404,38 @@ void TForm::ApplyZoom(double Value) {
             control->SetZoom(Value);
         }
     }
+    ZoomMenus();
     if (sized_) {
         FitScreen();
     }
     Arrange();
     KeepOnScreen();
     zooming_ = false;
+}
+
+void TForm::ZoomMenus() {
+    // The bar follows the window's font; its menus open as windows of their
+    // own, in the application's menu font, which they take at the zoom.
+    const QMenuBar *bar = Window()->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar == nullptr) {
+        return;
+    }
+    QList<QAction *> actions = bar->actions();
+    while (!actions.isEmpty()) {
+        QAction *action = actions.takeLast();
+        QMenu *menu = action->menu();
+        if (menu == nullptr) {
+            continue;
+        }
+        QFont font = QApplication::font("QMenu");
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(std::max(1, Scaled(font.pixelSize())));
+        } else {
+            font.setPointSizeF(font.pointSizeF() * Zoom());
+        }
+        menu->setFont(Zoom() == 1.0 ? QFont() : font);
+        actions.append(menu->actions());
+    }
 }
 
 void TForm::FitScreen() {
@@ -573,6 +600,9 @@ void TForm::SetMenu(TMainMenu *Menu) {
         QList<QKeySequence> keys = zoom->shortcuts();
         keys.removeIf([&taken](const QKeySequence &key) { return taken.contains(key); });
         zoom->setShortcuts(keys);
+    }
+    if (Zoom() != 1.0) {
+        ZoomMenus();
     }
 }
 

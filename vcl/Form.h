@@ -141,6 +141,7 @@ private:
     void FitScreen();
     void KeepOnScreen();
     void FitShownFrame();
+    void ZoomMenus();
     void SetScrolled(bool Value);
     void AddZoomShortcuts();
     void Closed();
