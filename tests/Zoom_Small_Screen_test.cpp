@@ -103,6 +103,14 @@ TEST(ZoomPlaceTest, AGrowingWindowKeepsItsCornerMovedInJustEnoughToStayOnScreen)
     Zoom::Set_Percent(100);
     EXPECT_EQ(about.Widget()->frameGeometry().topLeft(), after.topLeft())
         << "a window that shrinks stays where it is";
+
+    // Zoomed while hidden, it comes back whole.
+    about.SetFramePosition(600, 500);
+    about.Hide();
+    Zoom::Set_Percent(150);
+    about.Show();
+    Expect_Fits(&about, "shown again after a zoom");
+    Zoom::Set_Percent(100);
 }
 
 } // namespace

@@ -634,6 +634,9 @@ void TForm::Show() {
     ShowRestored();
     if (first) {
         FitShownFrame();
+    } else if (Zoom() != 1.0) {
+        // Zoomed while hidden, it comes back whole on its screen.
+        KeepOnScreen();
     }
     Window()->activateWindow();
     // Later showings keep the control that had the focus when it was hidden.
@@ -659,6 +662,9 @@ void TForm::ShowNoActivate() {
     ShowRestored();
     if (first) {
         FitShownFrame();
+    } else if (Zoom() != 1.0) {
+        // Zoomed while hidden, it comes back whole on its screen.
+        KeepOnScreen();
     }
 }
 
