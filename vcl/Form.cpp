@@ -179,9 +179,13 @@ public:
         setObjectName(QStringLiteral("ClientScrollArea"));
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
-        QObject::connect(qApp, &QApplication::focusChanged, this,
-                         [this](QWidget *, QWidget *now) { Reveal(now); });
+        focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, this,
+                                       [this](QWidget *, QWidget *now) { Reveal(now); });
     }
+    // The focus moves while a widget goes: the watch ends first.
+    ~ClientScrollArea() override { QObject::disconnect(focusWatch_); }
+    ClientScrollArea(const ClientScrollArea &) = delete;
+    ClientScrollArea &operator=(const ClientScrollArea &) = delete;
 
 protected:
     // Qt's own would show only the caret of a text box.
@@ -203,6 +207,8 @@ private:
                       std::min(place.width() / 2 + 1, viewport()->width() / 2),
                       std::min(place.height() / 2 + 1, viewport()->height() / 2));
     }
+
+    QMetaObject::Connection focusWatch_;
 };
 
 namespace {
