@@ -1,4 +1,4 @@
-#include "RSA_Encrypt_AboutUnit.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
 
 TForm_About *Form_About = nullptr;
 

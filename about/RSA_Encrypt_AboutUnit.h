@@ -4,11 +4,11 @@
 // no handlers. The main window shows it; the application creates and owns it.
 #pragma once
 
-#include "BitBtn.h"
-#include "Form.h"
-#include "Image.h"
-#include "Label.h"
-#include "Memo.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Form.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
+#include "vcl/Memo.h"
 
 class TForm_About : public TForm {
 public:

@@ -1,9 +1,9 @@
 // The About window's layout: its settings, its controls in the order they
 // are created, its pictures and its usage text.
-#include "RSA_Encrypt_AboutUnit.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
 
-#include "Layout.h"
-#include "Stream.h"
+#include "vcl/Layout.h"
+#include "vcl/Stream.h"
 
 #include <string>
 #include <vector>
@@ -13,6 +13,8 @@ namespace {
 using Self = TForm_About;
 
 const TFont_Row Small_Font = {"MS Sans Serif", 11};
+// In the window's own colour the text reads as part of the window.
+const TMemo_Options Text_Options = {TScrollStyle::ssVertical, true, true};
 
 const char *const Caption = "About Corvane's RSA Encrypter/Decrypter Program V1.0";
 const TForm_Layout Layout = {"Form_About", Caption, TBorderStyle::bsDialog,
@@ -58,7 +60,8 @@ const TLayout_Row<Self, TImage, TLabel, TMemo, TBitBtn> Controls[] = {
      .Accessible_Name = "How to use this program",
      .Font = &Small_Font,
      .Tab_Order = 0,
-     .Read_Only = true},
+     .Read_Only = true,
+     .Memo = &Text_Options},
     {.Member = &Self::BitBtn1,
      .Name = "BitBtn1",
      .Left = 8,
@@ -139,10 +142,6 @@ void TForm_About::Load_Layout() {
         label->SetLayout(TTextLayout::tlTop);
     }
     Label2->SetWordWrap(true);
-    Memo1->SetScrollBars(TScrollStyle::ssVertical);
-    Memo1->SetWordWrap(true);
-    // In the window's own colour the text reads as part of the window.
-    Memo1->SetColor(TColor::clBtnFace);
     Memo1->SetLines(Memo_Lines);
     BitBtn1->SetKind(TBitBtnKind::bkOK);
 }

@@ -1,7 +1,7 @@
 // Every product below that could pass 2^64 is taken in 128 bits (squares
 // modulo n through Key_Set::Multiply_Mod, a^2 in Fermat's method), so no step
 // wraps, whatever the 64-bit input.
-#include "Factoring.h"
+#include "arithmetic/Factoring.h"
 
 #include <array>
 #include <bit>

@@ -7,7 +7,7 @@
 // and runs the methods on a thread of their own.
 #pragma once
 
-#include "Key_Set.h"
+#include "arithmetic/Key_Set.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,7 +2,7 @@
 // 5, 7 and 11 below 2,152,302,898,747 (every ten-digit input), the first
 // twelve primes as bases for every 64-bit value. Products of two residues are
 // taken in 128 bits, so no step can wrap.
-#include "Key_Set.h"
+#include "arithmetic/Key_Set.h"
 
 #include <algorithm>
 #include <array>

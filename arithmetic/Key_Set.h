@@ -5,7 +5,7 @@
 // into text.
 #pragma once
 
-#include "StandardUnit.h"
+#include "arithmetic/StandardUnit.h"
 
 #include <cstdint>
 #include <optional>

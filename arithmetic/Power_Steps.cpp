@@ -1,8 +1,8 @@
 // PowerMod's own loop, with each pass written down.
-#include "Power_Steps.h"
+#include "arithmetic/Power_Steps.h"
 
-#include "Power_Loop.h"
-#include "StandardUnit.h"
+#include "arithmetic/Power_Loop.h"
+#include "arithmetic/StandardUnit.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "StandardUnit.h"
+#include "arithmetic/StandardUnit.h"
 
-#include "Power_Loop.h"
+#include "arithmetic/Power_Loop.h"
 
 namespace StandardUnit {
 

@@ -2,10 +2,10 @@
 // characters the same way; the largest blocks of sizes that no accepted
 // modulus reaches are capped rather than wrapped, so the block size is right
 // for every 64-bit modulus.
-#include "Text_Coding.h"
+#include "arithmetic/Text_Coding.h"
 
-#include "StandardUnit.h"
-#include "Text_Rules.h"
+#include "arithmetic/StandardUnit.h"
+#include "arithmetic/Text_Rules.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "Text_Rules.h"
+#include "arithmetic/Text_Rules.h"
 
-#include "StandardUnit.h"
+#include "arithmetic/StandardUnit.h"
 
 namespace Text_Rules {
 

@@ -2,8 +2,11 @@
 // reading digits as numbers, splitting a key pair, the message and key-pair
 // filters, writing numbers and right-aligned columns. Texts are UTF-8; only
 // the ASCII digits, the comma and the space mean anything, and no byte of a
-// longer character can pass for one of them. No toolkit here.
+// longer character can pass for one of them. No toolkit here. The values
+// that windows hand one another live in Window_Values.
 #pragma once
+
+#include "window_values/Window_Values.h"
 
 #include <concepts>
 #include <cstdint>
@@ -74,20 +77,6 @@ template <class Visitor> void For_Each_Character(std::string_view Text, Visitor 
 // left as it is.
 std::string Right_Aligned(std::string_view Text, std::size_t Width);
 
-// What one coded message was computed from and what came of it: the texts
-// of the message and the key pair, the numbers the transform read from them,
-// and the coded message written ("-1" for a refused request).
-struct Coded_Row {
-    std::string Message_Text;
-    std::string Key_Pair_Text;
-    std::int64_t Message = 0;
-    std::int64_t Exponent = 0;
-    std::int64_t Modulus = 0;
-    std::string Coded;
-
-    bool operator==(const Coded_Row &) const = default;
-};
-
 // The coded message for Message under Key_Pair, or none when the key pair
 // lacks a positive exponent or modulus.
 std::optional<Coded_Row> Transform_Row(std::string_view Message, std::string_view Key_Pair);
@@ -95,21 +84,5 @@ std::optional<Coded_Row> Transform_Row(std::string_view Message, std::string_vie
 // The coded message's text alone: the decimal modular power, or "" when the
 // key pair lacks a positive exponent or modulus.
 std::string Transform(std::string_view Message, std::string_view Key_Pair);
-
-// The texts of a window's two key-pair fields, as one window hands them to
-// another: a key set's public pair first, its private pair second.
-struct Key_Pair_Texts {
-    std::string First;
-    std::string Second;
-};
-
-// The coded messages that a window shows, each with what it came from; a
-// row that does not show is absent.
-struct Coded_Rows {
-    std::optional<Coded_Row> First;
-    std::optional<Coded_Row> Second;
-
-    bool operator==(const Coded_Rows &) const = default;
-};
 
 } // namespace Text_Rules

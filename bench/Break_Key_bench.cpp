@@ -2,9 +2,9 @@
 // sets that Encode / Decode can use, Pollard's rho on 60-bit moduli from two
 // 30-bit primes, and trial division's rate beside a plain loop of 64-bit
 // divisions over the same divisors.
-#include "Break_Run.h"
-#include "Factoring.h"
-#include "Key_Set.h"
+#include "arithmetic/Factoring.h"
+#include "arithmetic/Key_Set.h"
+#include "break_key/Break_Run.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,11 +8,11 @@
 // must take time in proportion to their length. The keystrokes are timed
 // again with the Working window open, with the time its refresh takes inside
 // the keystroke counted apart from the main window's own work.
-#include "Application.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
-#include "Text_Rules.h"
 #include "Widget_Bench.h"
-#include "Working_Unit.h"
+#include "arithmetic/Text_Rules.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "vcl/Application.h"
+#include "working/Working_Unit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // PowerMod against an independent 128-bit computation and against a frozen
 // copy of its loop as it stood before the working steps shared it, on the
 // largest operands and on random 31-bit ones.
-#include "StandardUnit.h"
+#include "arithmetic/StandardUnit.h"
 
 #include <benchmark/benchmark.h>
 

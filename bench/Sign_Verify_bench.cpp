@@ -6,12 +6,12 @@
 // message received (the verifying side alone). Beside them, the texts alone
 // for the same inputs, one digest alone, and the whole twin-message search
 // with n = 2147483647 (112,684 variants).
-#include "Application.h"
-#include "Digest.h"
-#include "Sign_Verify_Text.h"
-#include "Sign_Verify_Unit.h"
-#include "Twin_Search.h"
 #include "Widget_Bench.h"
+#include "sign_verify/Sign_Verify_Text.h"
+#include "sign_verify/Sign_Verify_Unit.h"
+#include "sign_verify/Twin_Search.h"
+#include "vcl/Application.h"
+#include "vcl/Digest.h"
 
 #include <QApplication>
 #include <QTest>

@@ -5,10 +5,10 @@
 // the table are worked out again), the same in Character codes, and a digit
 // typed and erased at the start of the key pair to decode (the decoding row
 // alone changes). Beside them, the window's texts alone for the same inputs.
-#include "Application.h"
-#include "Text_Messages_Text.h"
-#include "Text_Messages_Unit.h"
 #include "Widget_Bench.h"
+#include "text_messages/Text_Messages_Text.h"
+#include "text_messages/Text_Messages_Unit.h"
+#include "vcl/Application.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,7 +3,7 @@
 // application object that the windows need, titled as the program's.
 #pragma once
 
-#include "Application.h"
+#include "vcl/Application.h"
 
 class Widget_Bench_Application {
 public:

@@ -1,9 +1,9 @@
 // The Break a Key window's layout: its settings, its controls in the order
 // they are created, the working's memo and the buttons' roles.
-#include "Break_Key_Unit.h"
+#include "break_key/Break_Key_Unit.h"
 
-#include "Layout.h"
-#include "Save_Working.h"
+#include "vcl/Layout.h"
+#include "vcl/Save_Working.h"
 
 namespace {
 
@@ -14,6 +14,9 @@ using Self = TForm_Break_Key;
 const TFont_Row Text_Font = {"Arial", 16};
 const TFont_Row Message_Font = {"Arial", 14};
 const TFont_Row Working_Font = {"Courier New", 13, false, TFontPitch::fpFixed};
+// Table rows must not wrap; long lines scroll instead. In the window's own
+// colour the working reads as part of the window.
+const TMemo_Options Working_Options = {TScrollStyle::ssBoth, false, true};
 
 const char *const Caption = "Break a Key";
 const TForm_Layout Layout = {
@@ -38,12 +41,31 @@ Row Field(TEdit *Self::*Member, const char *Name, int Left, int Top, int Width, 
 }
 
 Row Button(TBitBtn *Self::*Member, const char *Name, int Left, int Top, int Width,
-           const char *Caption, const char *Hint, int Tab_Order, THandler<Self> Click) {
-    return {Member,  Name, Left,    Top,        Width,     30,
-            Caption, Hint, Caption, &Text_Font, Tab_Order, Click};
+           const char *Caption, const char *Hint, int Tab_Order, THandler<Self> Click,
+           TButton_Role Role = TButton_Role::None, TModalResult Result = mrNone) {
+    return {Member,
+            Name,
+            Left,
+            Top,
+            Width,
+            30,
+            Caption,
+            Hint,
+            Caption,
+            &Text_Font,
+            Tab_Order,
+            Click,
+            false,
+            TEdge_Rule::Stay,
+            TEdge_Rule::Stay,
+            nullptr,
+            Role,
+            Result};
 }
 
-// Captions are UTF-8; U+00D7 is the multiplication sign.
+// Captions are UTF-8; U+00D7 is the multiplication sign. Enter anywhere but
+// on another button or in the working breaks the pair; Escape cancels a run
+// before it would close the window.
 const Row Controls[] = {
     Label(&Self::Label_Public_Pair, "Label_Public_Pair", 8, 8, 200, "Public pair to break:"),
     Field(&Self::Edit_Public_Pair, "Edit_Public_Pair", 216, 8, 400,
@@ -62,9 +84,10 @@ const Row Controls[] = {
      &Message_Font},
     Button(&Self::BitBtn_Break, "BitBtn_Break", 8, 80, 120, "Break",
            "Find the two primes of n with three methods, then phi(n) and the private exponent d", 3,
-           &Self::BitBtn_BreakClick),
+           &Self::BitBtn_BreakClick, TButton_Role::Default),
     Button(&Self::BitBtn_Cancel, "BitBtn_Cancel", 136, 80, 120, "Cancel",
-           "Stop the methods; what the finished ones found stays", 4, &Self::BitBtn_CancelClick),
+           "Stop the methods; what the finished ones found stays", 4, &Self::BitBtn_CancelClick,
+           TButton_Role::Cancel),
     {&Self::ProgressBar_Run, "ProgressBar_Run", 272, 84, 480, 22, nullptr,
      "How far the running method has come", "Progress"},
     // The message for a pair that cannot be broken shows in place of the
@@ -97,7 +120,7 @@ const Row Controls[] = {
      &Text_Font},
     {&Self::Memo_Working, "Memo_Working", 8, 384, 744, 126, nullptr,
      "How n was factored and d worked out, step by step", "Working", &Working_Font, 11, nullptr,
-     true},
+     true, TEdge_Rule::Stay, TEdge_Rule::Stay, &Working_Options},
     {.Member = &Self::BitBtn_Save,
      .Name = "BitBtn_Save",
      .Left = 8,
@@ -114,7 +137,7 @@ const Row Controls[] = {
     Button(&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 472, 520, 140, "Use Key Set",
            "Put the public pair into the first key-pair field and the private pair into the "
            "second",
-           13, nullptr),
+           13, nullptr, TButton_Role::None, mrOk),
     Button(&Self::BitBtn_Close, "BitBtn_Close", 620, 520, 132, "Close", "Close this window", 14,
            &Self::BitBtn_CloseClick),
 };
@@ -127,14 +150,5 @@ void TForm_Break_Key::Load_Layout() {
     ProgressBar_Run->SetMax(Progress_Steps);
     Label_Message->SetWordWrap(true);
     Label_Message->SetLayout(TTextLayout::tlTop);
-    // Table rows must not wrap; long lines scroll instead.
-    Memo_Working->SetWordWrap(false);
-    Memo_Working->SetScrollBars(TScrollStyle::ssBoth);
-    Memo_Working->SetColor(TColor::clBtnFace);
-    // Enter anywhere but on another button or in the working breaks the
-    // pair; Escape cancels a run before it would close the window.
-    BitBtn_Break->SetDefault(true);
-    BitBtn_Cancel->SetCancel(true);
-    BitBtn_Use_Key_Set->SetModalResult(mrOk);
     OnHide = Bind(this, &Self::FormHide);
 }

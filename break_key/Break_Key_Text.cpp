@@ -1,6 +1,6 @@
-#include "Break_Key_Text.h"
+#include "break_key/Break_Key_Text.h"
 
-#include "Text_Rules.h"
+#include "arithmetic/Text_Rules.h"
 
 #include <algorithm>
 #include <bit>

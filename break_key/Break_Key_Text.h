@@ -6,8 +6,8 @@
 // in Factoring, the run off the window's thread in Break_Run.
 #pragma once
 
-#include "Factoring.h"
-#include "Key_Set_Text.h"
+#include "arithmetic/Factoring.h"
+#include "key_set/Key_Set_Text.h"
 
 #include <array>
 #include <chrono>

@@ -1,10 +1,11 @@
-#include "Break_Key_Unit.h"
+#include "break_key/Break_Key_Unit.h"
 
-#include "Break_Key_Text.h"
-#include "Break_Run.h"
-#include "Clipbrd.h"
-#include "Dispatch.h"
-#include "Save_Working.h"
+#include "arithmetic/Text_Rules.h"
+#include "break_key/Break_Key_Text.h"
+#include "break_key/Break_Run.h"
+#include "vcl/Clipbrd.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Save_Working.h"
 
 #include <cmath>
 #include <initializer_list>

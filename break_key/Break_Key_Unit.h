@@ -10,13 +10,13 @@
 // creates and owns it.
 #pragma once
 
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Label.h"
-#include "Memo.h"
-#include "ProgressBar.h"
-#include "Text_Rules.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Label.h"
+#include "vcl/Memo.h"
+#include "vcl/ProgressBar.h"
+#include "window_values/Window_Values.h"
 
 #include <cstdint>
 #include <memory>

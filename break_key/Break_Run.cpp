@@ -1,4 +1,4 @@
-#include "Break_Run.h"
+#include "break_key/Break_Run.h"
 
 #include <chrono>
 

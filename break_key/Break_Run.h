@@ -5,7 +5,7 @@
 // thread and never shares anything else with the run. No toolkit here.
 #pragma once
 
-#include "Break_Key_Text.h"
+#include "break_key/Break_Key_Text.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 // The BMP reader on arbitrary bytes: it either yields a bitmap whose every
 // pixel can be read and stretched, or refuses with EInvalidGraphic. Any other
 // outcome (a crash, an out-of-bounds read, another error) is a finding.
-#include "Bitmap.h"
-#include "Stream.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Stream.h"
 
 #include <cstdint>
 #include <cstdio>

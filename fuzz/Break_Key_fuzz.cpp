@@ -5,9 +5,9 @@
 // different primes that the methods find, with the steps their formulas give
 // and a private exponent that inverts e. The methods run only where their
 // work stays small, so that one input stays fast.
-#include "Break_Key_Text.h"
 #include "Require.h"
-#include "Text_Rules.h"
+#include "arithmetic/Text_Rules.h"
+#include "break_key/Break_Key_Text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

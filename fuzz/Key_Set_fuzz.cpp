@@ -2,11 +2,11 @@
 // be the first error in the checked order, found here by trial division and
 // plain arithmetic, or a key set whose two pairs, read as the main window
 // reads a key pair, bring messages back through the modular power both ways.
-#include "Edit_Filter.h"
-#include "Key_Set_Text.h"
 #include "Require.h"
-#include "StandardUnit.h"
-#include "Text_Rules.h"
+#include "arithmetic/StandardUnit.h"
+#include "arithmetic/Text_Rules.h"
+#include "key_set/Key_Set_Text.h"
+#include "vcl/Edit_Filter.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,7 +4,7 @@
 // working domain, so every run checks values, not only refusals.
 #include "Reference.h"
 #include "Require.h"
-#include "StandardUnit.h"
+#include "arithmetic/StandardUnit.h"
 
 #include <cstddef>
 #include <cstdint>

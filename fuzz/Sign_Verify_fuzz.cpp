@@ -10,14 +10,14 @@
 // says Valid exactly when they agree, also for a signature checked with the
 // pair that made it; and a twin search under a small n ends at the first
 // variant, replayed here, whose fingerprint the other side had.
-#include "Digest.h"
-#include "Edit_Filter.h"
 #include "Reference.h"
 #include "Require.h"
-#include "Sign_Verify_Text.h"
-#include "Text_Coding.h"
-#include "Text_Rules.h"
-#include "Twin_Search.h"
+#include "arithmetic/Text_Coding.h"
+#include "arithmetic/Text_Rules.h"
+#include "sign_verify/Sign_Verify_Text.h"
+#include "sign_verify/Twin_Search.h"
+#include "vcl/Digest.h"
+#include "vcl/Edit_Filter.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

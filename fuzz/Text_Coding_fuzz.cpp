@@ -7,13 +7,13 @@
 // blocks must be the 128-bit modular powers of the blocks, worked out here
 // from the codes by plain arithmetic, and the private pair must give the text
 // back.
-#include "Edit_Filter.h"
-#include "Key_Set.h"
 #include "Reference.h"
 #include "Require.h"
-#include "Text_Coding.h"
-#include "Text_Messages_Text.h"
-#include "Text_Rules.h"
+#include "arithmetic/Key_Set.h"
+#include "arithmetic/Text_Coding.h"
+#include "arithmetic/Text_Rules.h"
+#include "text_messages/Text_Messages_Text.h"
+#include "vcl/Edit_Filter.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,7 +5,7 @@
 // the filtered texts to a 128-bit modular power.
 #include "Reference.h"
 #include "Require.h"
-#include "Text_Rules.h"
+#include "arithmetic/Text_Rules.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

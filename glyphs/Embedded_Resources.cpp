@@ -1,6 +1,6 @@
-#include "Embedded_Resources.h"
+#include "glyphs/Embedded_Resources.h"
 
-#include "Stream.h"
+#include "vcl/Stream.h"
 
 #include <cmath>
 

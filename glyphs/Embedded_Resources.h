@@ -4,7 +4,7 @@
 // zoom percentage; they catch nothing, so a platform error reaches the caller.
 #pragma once
 
-#include "Bitmap.h"
+#include "vcl/Bitmap.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "KelZoomBitBtn.h"
+#include "glyphs/KelZoomBitBtn.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // Resource, BaseFontSize and Zoom; every write reloads the glyph.
 #pragma once
 
-#include "BitBtn.h"
-#include "Embedded_Resources.h"
+#include "glyphs/Embedded_Resources.h"
+#include "vcl/BitBtn.h"
 
 #include <cstdint>
 

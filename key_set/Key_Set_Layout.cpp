@@ -1,9 +1,9 @@
 // The Make a Key Set window's layout: its settings, its controls in the order
 // they are created, the working's memo and the buttons' roles.
-#include "Key_Set_Unit.h"
+#include "key_set/Key_Set_Unit.h"
 
-#include "Layout.h"
-#include "Save_Working.h"
+#include "vcl/Layout.h"
+#include "vcl/Save_Working.h"
 
 namespace {
 
@@ -13,6 +13,8 @@ using Self = TForm_Key_Set;
 const TFont_Row Text_Font = {"Arial", 16};
 const TFont_Row Message_Font = {"Arial", 14};
 const TFont_Row Working_Font = {"Courier New", 13};
+// In the window's own colour the working reads as part of the window.
+const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, true};
 
 const char *const Caption = "Make a Key Set";
 const TForm_Layout Layout = {
@@ -72,7 +74,9 @@ const Row Controls[] = {
     {&Self::Label_Working, "Label_Working", 8, 328, 180, 24, "Working:", nullptr, nullptr,
      &Text_Font, -1, nullptr, false},
     {&Self::Memo_Working, "Memo_Working", 8, 352, 664, 150, nullptr,
-     "How the key set is worked out, step by step", "Working", &Working_Font, 11, nullptr, true},
+     "How the key set is worked out, step by step", "Working", &Working_Font, 11, nullptr, true,
+     TEdge_Rule::Stay, TEdge_Rule::Stay, &Working_Options},
+    // Enter anywhere but on another button or in the working uses the key set.
     {.Member = &Self::BitBtn_Save,
      .Name = "BitBtn_Save",
      .Left = 8,
@@ -88,7 +92,8 @@ const Row Controls[] = {
      .Short_Cut = Save_Working_Short_Cut},
     {&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 392, 512, 140, 30, "Use Key Set",
      "Put the public pair into the first key-pair field and the private pair into the second",
-     "Use Key Set", &Text_Font, 13, nullptr, false},
+     "Use Key Set", &Text_Font, 13, nullptr, false, TEdge_Rule::Stay, TEdge_Rule::Stay, nullptr,
+     TButton_Role::Default, mrOk},
     {&Self::BitBtn_Close, "BitBtn_Close", 540, 512, 132, 30, "Close", "Close this window", "Close",
      &Text_Font, 14, &Self::BitBtn_CloseClick, false},
 };
@@ -98,10 +103,4 @@ const Row Controls[] = {
 void TForm_Key_Set::Load_Layout() {
     Apply_Form_Layout(this, Layout);
     Create_Controls(this, Controls);
-    Memo_Working->SetScrollBars(TScrollStyle::ssVertical);
-    Memo_Working->SetWordWrap(true);
-    Memo_Working->SetColor(TColor::clBtnFace);
-    // Enter anywhere but on another button or in the working uses the key set.
-    BitBtn_Use_Key_Set->SetDefault(true);
-    BitBtn_Use_Key_Set->SetModalResult(mrOk);
 }

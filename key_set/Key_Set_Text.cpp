@@ -1,6 +1,6 @@
-#include "Key_Set_Text.h"
+#include "key_set/Key_Set_Text.h"
 
-#include "Text_Rules.h"
+#include "arithmetic/Text_Rules.h"
 
 #include <algorithm>
 

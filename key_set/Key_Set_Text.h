@@ -5,7 +5,7 @@
 // here; the number theory itself is in Key_Set.
 #pragma once
 
-#include "Key_Set.h"
+#include "arithmetic/Key_Set.h"
 
 #include <cstdint>
 #include <optional>

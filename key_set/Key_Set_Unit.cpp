@@ -1,9 +1,9 @@
-#include "Key_Set_Unit.h"
+#include "key_set/Key_Set_Unit.h"
 
-#include "Clipbrd.h"
-#include "Key_Set.h"
-#include "Key_Set_Text.h"
-#include "Save_Working.h"
+#include "arithmetic/Key_Set.h"
+#include "key_set/Key_Set_Text.h"
+#include "vcl/Clipbrd.h"
+#include "vcl/Save_Working.h"
 
 #include <initializer_list>
 

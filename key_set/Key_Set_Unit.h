@@ -6,11 +6,11 @@
 // with mrOk, takes the two pairs. The application creates and owns it.
 #pragma once
 
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Label.h"
-#include "Memo.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Label.h"
+#include "vcl/Memo.h"
 
 #include <random>
 #include <string>

@@ -1,8 +1,8 @@
 // The main window's layout: its settings, its controls in the order they are
 // created, the glyphs of its buttons and its menu.
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
-#include "Layout.h"
+#include "vcl/Layout.h"
 
 namespace {
 
@@ -116,6 +116,14 @@ const TMenu_Row<Self> Menu_Items[] = {
      &Self::BreakAKey1Click},
     {&Self::SignAndVerify1, &Self::Options1, "SignAndVerify1", "&Sign and Verify...", scCtrl | 'G',
      &Self::SignAndVerify1Click},
+    {&Self::N1, &Self::Options1, "N1", "-", 0, nullptr},
+    // Ctrl+= zooms in too: every window takes it, the key without Shift.
+    {&Self::ZoomIn1, &Self::Options1, "ZoomIn1", "Zoom &In", scCtrl | vkOemPlus,
+     &Self::ZoomIn1Click},
+    {&Self::ZoomOut1, &Self::Options1, "ZoomOut1", "Zoom &Out", scCtrl | vkOemMinus,
+     &Self::ZoomOut1Click},
+    {&Self::ActualSize1, &Self::Options1, "ActualSize1", "&Actual Size", scCtrl | '0',
+     &Self::ActualSize1Click},
     {&Self::Help1, nullptr, "Help1", "&Help", 0, nullptr},
     {&Self::ShowWorking1, &Self::Help1, "ShowWorking1", "Show &Working", 113,
      &Self::ShowWorking1Click},

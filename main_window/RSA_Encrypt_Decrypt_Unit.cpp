@@ -1,14 +1,15 @@
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
-#include "Application.h"
-#include "Break_Key_Unit.h"
-#include "Dispatch.h"
-#include "Key_Set_Unit.h"
-#include "RSA_Encrypt_AboutUnit.h"
-#include "Sign_Verify_Unit.h"
-#include "Text_Messages_Unit.h"
-#include "Text_Rules.h"
-#include "Working_Unit.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
+#include "arithmetic/Text_Rules.h"
+#include "break_key/Break_Key_Unit.h"
+#include "key_set/Key_Set_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
+#include "text_messages/Text_Messages_Unit.h"
+#include "vcl/Application.h"
+#include "vcl/Gate.h"
+#include "vcl/Zoom.h"
+#include "working/Working_Unit.h"
 
 #include <initializer_list>
 #include <string>
@@ -21,6 +22,8 @@ TForm_Main_Encrypt_Decrypt::TForm_Main_Encrypt_Decrypt(TComponent *AOwner) : TFo
     for (TEdit *key_pair : {Edit_Key_Pair_1, Edit_Key_Pair_2}) {
         key_pair->SetFilter(Text_Filter(Text_Rules::Filter_Key_Pair), Handlers_Enabled);
     }
+    Update_Zoom_Items();
+    Zoom_Listening = Zoom::Changes().Listen([this](const int &) { Update_Zoom_Items(); });
     DoCreate();
 }
 
@@ -198,73 +201,72 @@ void TForm_Main_Encrypt_Decrypt::ShowWorking1Click(TObject *Sender) {
 void TForm_Main_Encrypt_Decrypt::About1Click(TObject *Sender) {
     (void)Sender;
     // The program builds its About window just after the main window first
-    // shows; chosen before that, it is built here. The application owns it
-    // and that one window serves every showing. A window that is not the
-    // program's main window (as in a test) shows only an About window it was
-    // given.
-    if (Form_About == nullptr && Application != nullptr && Application->MainForm() == this) {
-        Application->CreateForm(Form_About);
-    }
-    if (Form_About != nullptr) {
-        Form_About->ShowModal();
+    // shows; chosen before that, it is built here. That one window serves
+    // every showing.
+    if (TForm_About *about = Owned_Form(Form_About, this)) {
+        about->ShowModal();
     }
 }
 
 void TForm_Main_Encrypt_Decrypt::MakeKeySet1Click(TObject *Sender) {
     (void)Sender;
-    // Built when first chosen, so that it costs the start-up nothing, and
-    // owned by the application; "Use Key Set" hands its pairs to the key-pair
-    // fields, whose own handlers then filter them and empty the coded
-    // messages.
-    if (Form_Key_Set == nullptr && Application != nullptr && Application->MainForm() == this) {
-        Application->CreateForm(Form_Key_Set);
-    }
-    if (Form_Key_Set != nullptr && Form_Key_Set->ShowModal() == mrOk) {
-        Use_Key_Pairs({Form_Key_Set->Public_Pair(), Form_Key_Set->Private_Pair()});
+    // "Use Key Set" hands its pairs to the key-pair fields, whose own
+    // handlers then filter them and empty the coded messages.
+    TForm_Key_Set *key_set = Owned_Form(Form_Key_Set, this);
+    if (key_set != nullptr && key_set->ShowModal() == mrOk) {
+        Use_Key_Pairs({key_set->Public_Pair(), key_set->Private_Pair()});
     }
 }
 
 void TForm_Main_Encrypt_Decrypt::TextMessages1Click(TObject *Sender) {
     (void)Sender;
-    // Built when first chosen and owned by the application, like the key-set
-    // window; it takes the key pairs in use here into its empty key-pair
-    // fields and stays open beside this window.
-    if (Form_Text_Messages == nullptr && Application != nullptr &&
-        Application->MainForm() == this) {
-        Application->CreateForm(Form_Text_Messages);
-    }
-    if (Form_Text_Messages != nullptr) {
-        Form_Text_Messages->Show_With_Key_Pairs(Key_Pairs());
+    // It takes the key pairs in use here into its empty key-pair fields and
+    // stays open beside this window.
+    if (TForm_Text_Messages *text_messages = Owned_Form(Form_Text_Messages, this)) {
+        text_messages->Show_With_Key_Pairs(Key_Pairs());
     }
 }
 
 void TForm_Main_Encrypt_Decrypt::BreakAKey1Click(TObject *Sender) {
     (void)Sender;
-    // Built when first chosen and owned by the application, like the key-set
-    // window; it starts from the first key pair when it has no pair of its
-    // own, and "Use Key Set" hands the broken key set to the key-pair fields.
-    if (Form_Break_Key == nullptr && Application != nullptr && Application->MainForm() == this) {
-        Application->CreateForm(Form_Break_Key);
-    }
-    if (Form_Break_Key == nullptr) {
+    // It starts from the first key pair when it has no pair of its own, and
+    // "Use Key Set" hands the broken key set to the key-pair fields.
+    TForm_Break_Key *break_key = Owned_Form(Form_Break_Key, this);
+    if (break_key == nullptr) {
         return;
     }
-    Form_Break_Key->Take_Key_Pairs(Key_Pairs());
-    if (Form_Break_Key->ShowModal() == mrOk) {
-        Use_Key_Pairs({Form_Break_Key->Public_Pair(), Form_Break_Key->Private_Pair()});
+    break_key->Take_Key_Pairs(Key_Pairs());
+    if (break_key->ShowModal() == mrOk) {
+        Use_Key_Pairs({break_key->Public_Pair(), break_key->Private_Pair()});
     }
 }
 
 void TForm_Main_Encrypt_Decrypt::SignAndVerify1Click(TObject *Sender) {
     (void)Sender;
-    // Built when first chosen and owned by the application, like the Text
-    // Messages window; it signs with the second key pair and verifies with
-    // the first when it has no pairs of its own, and stays open beside this
-    // window.
-    if (Form_Sign_Verify == nullptr && Application != nullptr && Application->MainForm() == this) {
-        Application->CreateForm(Form_Sign_Verify);
+    // It signs with the second key pair and verifies with the first when it
+    // has no pairs of its own, and stays open beside this window.
+    if (TForm_Sign_Verify *sign_verify = Owned_Form(Form_Sign_Verify, this)) {
+        sign_verify->Show_With_Key_Pairs(Key_Pairs());
     }
-    if (Form_Sign_Verify != nullptr) {
-        Form_Sign_Verify->Show_With_Key_Pairs(Key_Pairs());
-    }
+}
+
+void TForm_Main_Encrypt_Decrypt::ZoomIn1Click(TObject *Sender) {
+    (void)Sender;
+    Zoom::Zoom_In();
+}
+
+void TForm_Main_Encrypt_Decrypt::ZoomOut1Click(TObject *Sender) {
+    (void)Sender;
+    Zoom::Zoom_Out();
+}
+
+void TForm_Main_Encrypt_Decrypt::ActualSize1Click(TObject *Sender) {
+    (void)Sender;
+    Zoom::Actual_Size();
+}
+
+void TForm_Main_Encrypt_Decrypt::Update_Zoom_Items() {
+    ZoomIn1->SetEnabled(Zoom::Can_Zoom_In());
+    ZoomOut1->SetEnabled(Zoom::Can_Zoom_Out());
+    ActualSize1->SetEnabled(Zoom::Can_Zoom_Out());
 }

@@ -7,13 +7,13 @@
 // Use_Key_Pairs.
 #pragma once
 
-#include "Edit.h"
-#include "Form.h"
-#include "KelZoomBitBtn.h"
-#include "Label.h"
-#include "Listeners.h"
-#include "Menu.h"
-#include "Text_Rules.h"
+#include "glyphs/KelZoomBitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Label.h"
+#include "vcl/Listeners.h"
+#include "vcl/Menu.h"
+#include "window_values/Window_Values.h"
 
 #include <optional>
 #include <string>
@@ -51,6 +51,10 @@ public:
     TMenuItem *TextMessages1 = nullptr;
     TMenuItem *BreakAKey1 = nullptr;
     TMenuItem *SignAndVerify1 = nullptr;
+    TMenuItem *N1 = nullptr;
+    TMenuItem *ZoomIn1 = nullptr;
+    TMenuItem *ZoomOut1 = nullptr;
+    TMenuItem *ActualSize1 = nullptr;
 
     void FormCreate(TObject *Sender);
     void Update_All(TObject *Sender);
@@ -72,6 +76,9 @@ public:
     void TextMessages1Click(TObject *Sender);
     void BreakAKey1Click(TObject *Sender);
     void SignAndVerify1Click(TObject *Sender);
+    void ZoomIn1Click(TObject *Sender);
+    void ZoomOut1Click(TObject *Sender);
+    void ActualSize1Click(TObject *Sender);
 
     // The coded messages that show, each with what it was computed from.
     Text_Rules::Coded_Rows Shown_Coded_Rows() const;
@@ -95,6 +102,8 @@ private:
     static void Copy_Whole(TEdit *Field);
     void Empty_Coded_Messages();
     void Coded_Messages_Changed();
+    // The zoom items are enabled where they would change the zoom.
+    void Update_Zoom_Items();
 
     // False while the layout loads and while a guarded handler writes texts,
     // so the change events of those writes run no filter and no handler.
@@ -102,6 +111,7 @@ private:
     // What each coded message was computed from, recorded when it was
     // written: the second key pair may change while its coded message stays.
     std::optional<Text_Rules::Coded_Row> First_Row, Second_Row;
+    TSubscription Zoom_Listening;
 };
 
 extern TForm_Main_Encrypt_Decrypt *Form_Main_Encrypt_Decrypt;

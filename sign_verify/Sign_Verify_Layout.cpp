@@ -1,10 +1,10 @@
 // The Sign and Verify window's layout: its settings, its controls in the
 // order they are created, and how the rows follow the window's edges as it
-// is resized.
-#include "Sign_Verify_Unit.h"
+// is resized (the form moves them).
+#include "sign_verify/Sign_Verify_Unit.h"
 
-#include "Layout.h"
-#include "Save_Working.h"
+#include "vcl/Layout.h"
+#include "vcl/Save_Working.h"
 
 namespace {
 
@@ -43,9 +43,18 @@ const TFont_Row Working_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixe
                                 TFontQuality::fqDraft};
 
 const char *const Caption = "Sign and Verify";
-const TForm_Layout Layout = {
-    "Form_Sign_Verify",        Caption, TBorderStyle::bsSizeable, Client_Width, Client_Height,
-    TPosition::poScreenCenter, true};
+const TForm_Layout Layout = {.Name = "Form_Sign_Verify",
+                             .Caption = Caption,
+                             .Border_Style = TBorderStyle::bsSizeable,
+                             .Client_Width = Client_Width,
+                             .Client_Height = Client_Height,
+                             .Position = TPosition::poScreenCenter,
+                             .Close_On_Escape = true,
+                             .Min_Client_Width = Client_Width,
+                             .Min_Client_Height = Min_Client_Height};
+
+// Table rows must not wrap; long lines scroll instead.
+const TMemo_Options Working_Options = {TScrollStyle::ssBoth, false};
 
 const char *const Key_Pair_Hint = "Enter a pair of numbers here, separated by a comma";
 
@@ -104,7 +113,7 @@ Row Result(TEdit *Self::*Member, const char *Name, int Top, int Width, const cha
 
 Row Button(TBitBtn *Self::*Member, const char *Name, int Left, int Top, int Width,
            const char *Caption, const char *Hint, const char *Accessible_Name, int Tab_Order,
-           THandler<Self> Click) {
+           THandler<Self> Click, TButton_Role Role = TButton_Role::None) {
     return {.Member = Member,
             .Name = Name,
             .Left = Left,
@@ -116,7 +125,8 @@ Row Button(TBitBtn *Self::*Member, const char *Name, int Left, int Top, int Widt
             .Accessible_Name = Accessible_Name,
             .Font = &Text_Font,
             .Tab_Order = Tab_Order,
-            .Event = Click};
+            .Event = Click,
+            .Role = Role};
 }
 
 // The controls in the order in which they are created.
@@ -174,7 +184,9 @@ const Row Controls[] = {
            "Try variants of both messages until two have the same fingerprint",
            "Find Twin Messages", 13, &Self::BitBtn_Find_TwinsClick),
     Button(&Self::BitBtn_Cancel, "BitBtn_Cancel", 236, Search_Top, Button_Width, "Cancel",
-           "Stop the search; no field changes", "Cancel", 14, &Self::BitBtn_CancelClick),
+           "Stop the search; no field changes", "Cancel", 14, &Self::BitBtn_CancelClick,
+           // Escape stops a search before it would close the window.
+           TButton_Role::Cancel),
     {.Member = &Self::ProgressBar_Search,
      .Name = "ProgressBar_Search",
      .Left = Progress_Left,
@@ -221,7 +233,8 @@ const Row Controls[] = {
      .Tab_Order = 16,
      .Read_Only = true,
      .Right = TEdge_Rule::Stretch,
-     .Bottom = TEdge_Rule::Stretch},
+     .Bottom = TEdge_Rule::Stretch,
+     .Memo = &Working_Options},
 };
 
 // The progress bar's steps: finer than its width in pixels.
@@ -231,7 +244,6 @@ constexpr int Progress_Steps = 1000;
 
 void TForm_Sign_Verify::Load_Layout() {
     Apply_Form_Layout(this, Layout);
-    SetMinClientSize(Client_Width, Min_Client_Height);
     Create_Controls(this, Controls);
     ProgressBar_Search->SetMax(Progress_Steps);
     // The long lines wrap rather than run past the window's edge.
@@ -239,16 +251,6 @@ void TForm_Sign_Verify::Load_Layout() {
         line->SetWordWrap(true);
         line->SetLayout(TTextLayout::tlTop);
     }
-    // Table rows must not wrap; long lines scroll instead.
-    Memo_Working->SetWordWrap(false);
-    Memo_Working->SetScrollBars(TScrollStyle::ssBoth);
-    // Escape stops a search before it would close the window.
-    BitBtn_Cancel->SetCancel(true);
-    OnResize = Bind(this, &Self::FormResize);
     OnHide = Bind(this, &Self::FormHide);
     ApplyTabOrder();
-}
-
-void TForm_Sign_Verify::Place_Controls() {
-    Follow_Edges(this, Layout, Controls);
 }

@@ -1,9 +1,9 @@
-#include "Sign_Verify_Text.h"
+#include "sign_verify/Sign_Verify_Text.h"
 
-#include "StandardUnit.h"
-#include "Text_Coding.h"
-#include "Text_Rules.h"
-#include "Working_Text.h"
+#include "arithmetic/StandardUnit.h"
+#include "arithmetic/Text_Coding.h"
+#include "arithmetic/Text_Rules.h"
+#include "working/Working_Text.h"
 
 #include <bit>
 #include <cmath>

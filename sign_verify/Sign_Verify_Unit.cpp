@@ -1,13 +1,14 @@
-#include "Sign_Verify_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
 
-#include "Clipbrd.h"
-#include "Digest.h"
-#include "Dispatch.h"
-#include "Edit_Filter.h"
-#include "Layout.h"
-#include "Save_Working.h"
-#include "Sign_Verify_Text.h"
-#include "Twin_Search.h"
+#include "sign_verify/Sign_Verify_Text.h"
+#include "sign_verify/Twin_Search.h"
+#include "vcl/Clipbrd.h"
+#include "vcl/Digest.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Edit_Filter.h"
+#include "vcl/Gate.h"
+#include "vcl/Layout.h"
+#include "vcl/Save_Working.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -267,11 +268,6 @@ void TForm_Sign_Verify::Search_Finished(unsigned Number,
 void TForm_Sign_Verify::BitBtn_CancelClick(TObject *Sender) {
     (void)Sender;
     Stop_Search();
-}
-
-void TForm_Sign_Verify::FormResize(TObject *Sender) {
-    (void)Sender;
-    Place_Controls();
 }
 
 void TForm_Sign_Verify::FormHide(TObject *Sender) {

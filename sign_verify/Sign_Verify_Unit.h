@@ -10,15 +10,15 @@
 // handed when shown; the application creates and owns it.
 #pragma once
 
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Following_Field.h"
-#include "Form.h"
-#include "Label.h"
-#include "Memo.h"
-#include "ProgressBar.h"
-#include "Sign_Verify_Text.h"
-#include "Text_Rules.h"
+#include "arithmetic/Text_Rules.h"
+#include "sign_verify/Sign_Verify_Text.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Following_Field.h"
+#include "vcl/Form.h"
+#include "vcl/Label.h"
+#include "vcl/Memo.h"
+#include "vcl/ProgressBar.h"
 
 #include <memory>
 #include <string>
@@ -84,7 +84,6 @@ public:
     void BitBtn_Find_TwinsClick(TObject *Sender);
     void BitBtn_CancelClick(TObject *Sender);
     void BitBtn_SaveClick(TObject *Sender);
-    void FormResize(TObject *Sender);
     void FormHide(TObject *Sender);
 
     // Whether a search goes on: from "Find Twin Messages" until its last
@@ -99,7 +98,6 @@ private:
     // In Sign_Verify_Layout: the controls from the table, and their places
     // as the window's size changes.
     void Load_Layout();
-    void Place_Controls();
 
     void Update_Results();
     void Set_Filters();

@@ -1,4 +1,4 @@
-#include "Twin_Search.h"
+#include "sign_verify/Twin_Search.h"
 
 #include <chrono>
 #include <cmath>

@@ -6,7 +6,7 @@
 // thread and shares nothing else with the search. No toolkit here.
 #pragma once
 
-#include "Sign_Verify_Text.h"
+#include "sign_verify/Sign_Verify_Text.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 // The About window: its layout, its text and pictures, the sample key sets it
 // offers, and how it behaves as a modal dialog under real key presses.
-#include "RSA_Encrypt_AboutUnit.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
 
-#include "StandardUnit.h"
+#include "arithmetic/StandardUnit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,14 +4,14 @@
 // role for screen readers is tested in Form_test.cpp instead, under the one
 // application of a whole run: Qt forgets the accessibility factories that
 // were installed once its application object goes.
-#include "Application.h"
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Image.h"
-#include "KelZoomBitBtn.h"
-#include "Label.h"
-#include "Memo.h"
+#include "glyphs/KelZoomBitBtn.h"
+#include "vcl/Application.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
+#include "vcl/Memo.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Button kinds: what the OK kind gives a button, and the default button and
 // modal result roles on a modal window, driven by real key presses.
-#include "BitBtn.h"
+#include "vcl/BitBtn.h"
 
-#include "Edit.h"
+#include "vcl/Edit.h"
 
 #include <QApplication>
 #include <QTest>

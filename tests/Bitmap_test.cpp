@@ -1,7 +1,7 @@
 // The BMP reader accepts the header variations the pictures use and refuses
 // anything whose sizes and offsets do not hold, before reading a pixel.
-#include "Bitmap.h"
-#include "Stream.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Stream.h"
 
 #include <gtest/gtest.h>
 

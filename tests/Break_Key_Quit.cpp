@@ -4,11 +4,11 @@
 // as the desktop does when its session ends. Every window closes first,
 // the run's thread stops, the windows and the application are destroyed, and
 // the process ends with exit code 0 and no thread of its own left.
-#include "Application.h"
-#include "Break_Key_Unit.h"
 #include "Own_Threads.h"
-#include "Program.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "app/Program.h"
+#include "break_key/Break_Key_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "vcl/Application.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,9 +4,9 @@
 // examples broken with their lines, results and working, a stop before and
 // during a method, and the run on its own thread cancelled and destroyed while
 // it works.
-#include "Break_Run.h"
-#include "Edit_Filter.h"
-#include "Text_Rules.h"
+#include "arithmetic/Text_Rules.h"
+#include "break_key/Break_Run.h"
+#include "vcl/Edit_Filter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 // Private Pair, "Use Key Set" and a message that then comes back in the main
 // window, and a long run: its progress, Cancel, Escape, the close box and the
 // window destroyed while it goes on, with no thread left behind.
-#include "Break_Key_Unit.h"
+#include "break_key/Break_Key_Unit.h"
 
-#include "Factoring.h"
 #include "Own_Threads.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "arithmetic/Factoring.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Where the caret stands after a filter altered what the user typed or
 // pasted, through real key presses and clicks on every filtered field of
 // every window: after the characters before it that the filter kept.
-#include "Break_Key_Unit.h"
-#include "Key_Set_Unit.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
-#include "Sign_Verify_Unit.h"
-#include "Text_Messages_Unit.h"
+#include "break_key/Break_Key_Unit.h"
+#include "key_set/Key_Set_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
+#include "text_messages/Text_Messages_Unit.h"
 
 #include <QApplication>
 #include <QClipboard>

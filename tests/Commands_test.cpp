@@ -1,11 +1,11 @@
 // The main window's clipboard and menu commands, used as a user uses them:
 // keys typed and text selected in the fields, clicks on the Paste and Copy
 // buttons, the menu's commands, and the About window opened from it.
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
 #include "Main_Window_Views.h"
 
-#include "RSA_Encrypt_AboutUnit.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
 
 #include <QAction>
 #include <QApplication>

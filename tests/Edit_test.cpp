@@ -1,7 +1,7 @@
 // The edit field's contract, shown with real key presses on a shown window.
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Form.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // The glyph library: every picture loads at its size, zooming rounds and
 // stretches as the buttons need, and errors leave the caller's bitmap alone.
-#include "Embedded_Resources.h"
+#include "glyphs/Embedded_Resources.h"
 
-#include "Stream.h"
+#include "vcl/Stream.h"
 
 #include <gtest/gtest.h>
 

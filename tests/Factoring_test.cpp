@@ -4,7 +4,7 @@
 // every product of two primes below 1000 and on random 60-bit products), a
 // stop ending every method, the key set of a 64-bit modulus, and random
 // public pairs of every size.
-#include "Factoring.h"
+#include "arithmetic/Factoring.h"
 
 #include <gtest/gtest.h>
 

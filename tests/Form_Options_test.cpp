@@ -2,12 +2,12 @@
 // pressing its cancel button, centring over the main window, a placeholder
 // text in an edit field, the clipboard as text, calls handed back from
 // another thread and a progress bar; shown with real key presses.
-#include "BitBtn.h"
-#include "Clipbrd.h"
-#include "Dispatch.h"
-#include "Edit.h"
-#include "Form.h"
-#include "ProgressBar.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Clipbrd.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/ProgressBar.h"
 
 #include <QApplication>
 #include <QClipboard>

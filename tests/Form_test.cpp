@@ -4,10 +4,10 @@
 // leaves the keyboard where it is; OnHide on every way of closing; a
 // fixed-pitch font that stays fixed-pitch when its face is missing; and the
 // roles and states a screen reader is told.
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Memo.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Memo.h"
 
 #include <QAccessible>
 #include <QApplication>

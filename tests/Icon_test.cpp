@@ -1,9 +1,9 @@
 // Icons read from ico resources: the program's own icon, and icons of every
 // form with a colour table, come out exactly as Qt's own ico reader makes
 // them; other forms are still read; a missing icon is an error.
-#include "Icon.h"
+#include "vcl/Icon.h"
 
-#include "Stream.h"
+#include "vcl/Stream.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The zoom glyph button: its writers' limits, the glyph and font they set,
 // the glyph count, and what the button shows enabled and disabled.
-#include "KelZoomBitBtn.h"
+#include "glyphs/KelZoomBitBtn.h"
 
-#include "Form.h"
-#include "Stream.h"
+#include "vcl/Form.h"
+#include "vcl/Stream.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,9 +1,9 @@
 // What the key-set window shows, as text: the digit filter of its inputs and
 // where it leaves the caret, the inputs read as numbers, the pairs, each
 // message for bad input, and the working for the About window's first sample.
-#include "Key_Set_Text.h"
+#include "key_set/Key_Set_Text.h"
 
-#include "Edit_Filter.h"
+#include "vcl/Edit_Filter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // layout and accessible names, the digit filter of its inputs, each message
 // for bad input, the results and working of a key set, Random Primes, the
 // Copy buttons, and how it closes as a modal dialog.
-#include "Key_Set_Unit.h"
+#include "key_set/Key_Set_Unit.h"
 
-#include "Key_Set.h"
+#include "arithmetic/Key_Set.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,9 +2,9 @@
 // composites that fool weaker tests, the extended Euclidean algorithm, the
 // key sets of the About window's samples, every error in its order, and
 // seeded random key sets whose pairs bring messages back through PowerMod.
-#include "Key_Set.h"
+#include "arithmetic/Key_Set.h"
 
-#include "StandardUnit.h"
+#include "arithmetic/StandardUnit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Values told to several windows at once, and listeners that stop: a window
 // that hides or goes while others are told is never called again.
-#include "Listeners.h"
+#include "vcl/Listeners.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The main window as laid out, read back from the live widgets: places,
 // sizes, fonts, captions, hints, tab order, menu shortcuts, and the keyboard
 // paths a user takes through it.
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
-#include "Application.h"
-#include "Program.h"
-#include "RSA_Encrypt_AboutUnit.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
+#include "app/Program.h"
+#include "vcl/Application.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -178,6 +178,15 @@ TEST_F(LayoutTest, MenusWithAccessLettersAndShortcuts) {
         {window->Exit1, "E&xit", QKeySequence(Qt::ALT | Qt::Key_F4)},
         {window->Options1, "&Options", {}},
         {window->ClearAll1, "&Clear All", {}},
+        {window->MakeKeySet1, "&Make Key Set...", QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {window->TextMessages1, "&Text Messages...", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {window->BreakAKey1, "&Break a Key...", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {window->SignAndVerify1, "&Sign and Verify...", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {window->N1, "-", {}},
+        // Every window also takes Ctrl+= for Zoom In, the key without Shift.
+        {window->ZoomIn1, "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {window->ZoomOut1, "Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {window->ActualSize1, "&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0)},
         {window->Help1, "&Help", {}},
         {window->ShowWorking1, "Show &Working", QKeySequence(Qt::Key_F2)},
         {window->About1, "&About...", QKeySequence(Qt::Key_F1)},
@@ -194,6 +203,17 @@ TEST_F(LayoutTest, MenusWithAccessLettersAndShortcuts) {
     ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0], window->ShowWorking1->Action());
     EXPECT_EQ(help[1], window->About1->Action());
+    // The Options menu in the table's order, the zoom after a separator.
+    const QList<QAction *> options = window->Options1->Action()->menu()->actions();
+    const TMenuItem *const option_items[] = {
+        window->ClearAll1,  window->MakeKeySet1,    window->TextMessages1,
+        window->BreakAKey1, window->SignAndVerify1, window->N1,
+        window->ZoomIn1,    window->ZoomOut1,       window->ActualSize1};
+    ASSERT_EQ(options.size(), static_cast<qsizetype>(std::size(option_items)));
+    for (std::size_t index = 0; index < std::size(option_items); ++index) {
+        EXPECT_EQ(options[static_cast<qsizetype>(index)], option_items[index]->Action()) << index;
+    }
+    EXPECT_TRUE(window->N1->Action()->isSeparator());
     const QList<QAction *> bar = window->Widget()->findChild<QMenuBar *>()->actions();
     ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), "&File");

@@ -2,8 +2,8 @@
 // window shows at the moment, for the tests that drive the main window.
 #pragma once
 
-#include "Classes.h"
-#include "Controls.h"
+#include "vcl/Classes.h"
+#include "vcl/Controls.h"
 
 #include <set>
 #include <string>

@@ -2,9 +2,9 @@
 // shortcut, the key-set window shown modally over the main window, and its
 // pairs taken into the key-pair fields, where a message then comes back
 // through both "Encode / Decode" buttons.
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
-#include "Key_Set_Unit.h"
+#include "key_set/Key_Set_Unit.h"
 
 #include <QAction>
 #include <QApplication>

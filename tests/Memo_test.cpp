@@ -2,9 +2,9 @@
 // shows exactly those; only the lines that differ are rewritten, so the view
 // keeps its place and selection where the lines before them stay, and a
 // program's write leaves nothing to undo.
-#include "Memo.h"
+#include "vcl/Memo.h"
 
-#include "Form.h"
+#include "vcl/Form.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -7,11 +7,11 @@
 //
 // MODEL_TEST_ACTIONS sets the number of actions (20000 by default) and
 // MODEL_TEST_SEED the first seed (1 by default), for longer runs by hand.
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
 #include "Main_Window_Views.h"
 #include "Reference.h"
-#include "Working_Unit.h"
+#include "working/Working_Unit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // The main window's model, filters and transforms, driven as a user would:
 // keys typed into the fields and clicks on the buttons.
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
 #include "Main_Window_Views.h"
 
 #include "Reference.h"
-#include "StandardUnit.h"
+#include "arithmetic/StandardUnit.h"
 
 #include <QApplication>
 #include <QClipboard>

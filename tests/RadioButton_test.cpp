@@ -1,10 +1,10 @@
 // Radio buttons: the buttons of one window form one group, chosen by mouse,
 // by the arrow keys and by Space, each choice telling OnClick once; the
 // program's own checking tells it too, its unchecking does not.
-#include "RadioButton.h"
+#include "vcl/RadioButton.h"
 
-#include "Edit.h"
-#include "Form.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,17 +4,17 @@
 // after a known input, a PDF whose text holds the same working, and a save
 // under /proc that fails with the system's reason while the window keeps its
 // inputs. The user's home and settings are temporary folders.
-#include "Break_Key_Unit.h"
-#include "Key_Set_Unit.h"
-#include "Program.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
-#include "Save_Working.h"
-#include "Sign_Verify_Unit.h"
-#include "Text_Messages_Unit.h"
-#include "Working_Unit.h"
+#include "app/Program.h"
+#include "break_key/Break_Key_Unit.h"
+#include "key_set/Key_Set_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
+#include "text_messages/Text_Messages_Unit.h"
+#include "vcl/Save_Working.h"
+#include "working/Working_Unit.h"
 
-#include "Application.h"
 #include "Pdf_Text.h"
+#include "vcl/Application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,11 @@ const Window_Case Cases[] = {
      },
      "Signature = fingerprint^d mod n = 820^2753 mod 3233 = 1627"},
 };
+
+// A case reads as its window's name in the list of tests.
+void PrintTo(const Window_Case &Case, std::ostream *Out) {
+    *Out << Case.Name;
+}
 
 class SaveWorkingWindowTest : public testing::TestWithParam<Window_Case> {
 public:

@@ -4,7 +4,7 @@
 // within the margins, the paper of the locale, page numbers), and a write
 // that fails: the system's reason, and the file that was there left as it
 // was.
-#include "Save_Working.h"
+#include "vcl/Save_Working.h"
 
 #include "Pdf_Text.h"
 
@@ -17,6 +17,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <ostream>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -34,6 +35,10 @@ struct File_Case {
     std::string Path;
     THandout_Kind Kind;
 };
+
+void PrintTo(const File_Case &Case, std::ostream *Out) {
+    *Out << Case.Name;
+}
 
 class HandoutFileTest : public testing::TestWithParam<File_Case> {};
 

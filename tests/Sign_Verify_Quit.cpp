@@ -6,12 +6,12 @@
 // its session ends. The search's thread stops, the windows and the
 // application are destroyed, and the process ends with exit code 0 and no
 // thread of its own left.
-#include "Application.h"
-#include "Digest.h"
 #include "Own_Threads.h"
-#include "Program.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
-#include "Sign_Verify_Unit.h"
+#include "app/Program.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
+#include "vcl/Application.h"
+#include "vcl/Digest.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,10 +4,10 @@
 // with an independent SHA-256 and big-number arithmetic), the lines shown
 // instead of results and their order, the filters, the working, and the
 // twin-message search: its finds, its progress, a stop, and its thread.
-#include "Digest.h"
-#include "Edit_Filter.h"
-#include "Sign_Verify_Text.h"
-#include "Twin_Search.h"
+#include "sign_verify/Sign_Verify_Text.h"
+#include "sign_verify/Twin_Search.h"
+#include "vcl/Digest.h"
+#include "vcl/Edit_Filter.h"
 
 #include <gtest/gtest.h>
 

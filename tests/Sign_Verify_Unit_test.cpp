@@ -5,13 +5,13 @@
 // until typed into, Copy and Paste through the clipboard, the twin-message
 // search with its errors, its progress, Cancel and Escape, closing during a
 // search, and its rows following the window's edges.
-#include "Sign_Verify_Unit.h"
+#include "sign_verify/Sign_Verify_Unit.h"
 
-#include "Application.h"
-#include "Digest.h"
-#include "Program.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
-#include "Twin_Search.h"
+#include "app/Program.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "sign_verify/Twin_Search.h"
+#include "vcl/Application.h"
+#include "vcl/Digest.h"
 
 #include <QAction>
 #include <QApplication>

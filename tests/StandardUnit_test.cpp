@@ -1,7 +1,7 @@
-#include "StandardUnit.h"
+#include "arithmetic/StandardUnit.h"
 
-#include "Power_Steps.h"
 #include "Reference.h"
+#include "arithmetic/Power_Steps.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 // messages under their rows, the numbers to decode following the coded
 // blocks, Copy and Paste through the clipboard, its fields' filters, and
 // Escape and the close box, after which it keeps its inputs.
-#include "Text_Messages_Unit.h"
+#include "text_messages/Text_Messages_Unit.h"
 
-#include "Application.h"
-#include "Program.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
-#include "Text_Messages_Text.h"
+#include "app/Program.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "text_messages/Text_Messages_Text.h"
+#include "vcl/Application.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "Text_Rules.h"
+#include "arithmetic/Text_Rules.h"
 
 #include <gtest/gtest.h>
 

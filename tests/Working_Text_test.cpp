@@ -1,6 +1,6 @@
 // The Working window's text, worked out from the coded rows without any
 // window: headings, notes, tables and refusals.
-#include "Working_Text.h"
+#include "working/Working_Text.h"
 
 #include <gtest/gtest.h>
 

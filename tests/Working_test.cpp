@@ -1,11 +1,11 @@
 // The Working window as a user meets it: opened with F2 from the real main
 // window of the running program, beside it and without taking its keyboard,
 // then following every "Encode / Decode", edit and Clear All live.
-#include "Working_Unit.h"
+#include "working/Working_Unit.h"
 
-#include "Application.h"
-#include "Program.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "app/Program.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "vcl/Application.h"
 
 #include <QAction>
 #include <QApplication>

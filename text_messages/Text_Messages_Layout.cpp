@@ -1,11 +1,10 @@
-// The Text Messages window's layout: its settings, its controls in the order
-// they are created, and where they go when the window is resized.
-#include "Text_Messages_Unit.h"
+// The Text Messages window's layout: its settings and its controls in the
+// order they are created. The texts and lines reach to the right margin, the
+// buttons stay at it, and the table takes the rest of the window.
+#include "text_messages/Text_Messages_Unit.h"
 
-#include "Layout.h"
-#include "Save_Working.h"
-
-#include <initializer_list>
+#include "vcl/Layout.h"
+#include "vcl/Save_Working.h"
 
 namespace {
 
@@ -41,10 +40,19 @@ const TFont_Row Message_Font = {"Arial", 14};
 const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed,
                               TFontQuality::fqDraft};
 
+// Table rows must not wrap; long lines scroll instead.
+const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
+
 const char *const Caption = "Text Messages";
-const TForm_Layout Layout = {
-    "Form_Text_Messages",      Caption, TBorderStyle::bsSizeable, Client_Width, Client_Height,
-    TPosition::poScreenCenter, true};
+const TForm_Layout Layout = {.Name = "Form_Text_Messages",
+                             .Caption = Caption,
+                             .Border_Style = TBorderStyle::bsSizeable,
+                             .Client_Width = Client_Width,
+                             .Client_Height = Client_Height,
+                             .Position = TPosition::poScreenCenter,
+                             .Close_On_Escape = true,
+                             .Min_Client_Width = Client_Width,
+                             .Min_Client_Height = Min_Client_Height};
 
 using Row = TLayout_Row<Self, TLabel, TEdit, TRadioButton, TBitBtn, TMemo>;
 
@@ -68,13 +76,17 @@ Row Line(TLabel *Self::*Member, const char *Name, int Top) {
             .Top = Top,
             .Width = Client_Width - 2 * Margin,
             .Height = Line_Height,
-            .Font = &Message_Font};
+            .Font = &Message_Font,
+            .Right = TEdge_Rule::Stretch};
 }
 
 // An input field, or with Change null a read-only result.
+// A field as wide as the window reaches to the right margin or to the
+// button beside it, as the window grows.
 Row Field(TEdit *Self::*Member, const char *Name, int Top, int Width, const char *Hint,
           const char *Accessible_Name, int Tab_Order, THandler<Self> Change,
           const TFont_Row *Font) {
+    const bool wide = Width != Key_Pair_Width;
     return {.Member = Member,
             .Name = Name,
             .Left = Field_Left,
@@ -86,7 +98,8 @@ Row Field(TEdit *Self::*Member, const char *Name, int Top, int Width, const char
             .Font = Font,
             .Tab_Order = Tab_Order,
             .Event = Change,
-            .Read_Only = Change == nullptr};
+            .Read_Only = Change == nullptr,
+            .Right = wide ? TEdge_Rule::Stretch : TEdge_Rule::Stay};
 }
 
 Row Button(TBitBtn *Self::*Member, const char *Name, int Top, const char *Caption, const char *Hint,
@@ -102,7 +115,8 @@ Row Button(TBitBtn *Self::*Member, const char *Name, int Top, const char *Captio
             .Accessible_Name = Accessible_Name,
             .Font = &Text_Font,
             .Tab_Order = Tab_Order,
-            .Event = Click};
+            .Event = Click,
+            .Right = TEdge_Rule::Move};
 }
 
 Row Radio(TRadioButton *Self::*Member, const char *Name, int Left, int Width, const char *Caption,
@@ -176,6 +190,7 @@ const Row Controls[] = {
      .Font = &Text_Font,
      .Tab_Order = 10,
      .Event = &Self::BitBtn_SaveClick,
+     .Right = TEdge_Rule::Move,
      .Short_Cut = Save_Working_Short_Cut},
     {.Member = &Self::Memo_Blocks,
      .Name = "Memo_Blocks",
@@ -187,42 +202,15 @@ const Row Controls[] = {
      .Accessible_Name = "Blocks",
      .Font = &Table_Font,
      .Tab_Order = 11,
-     .Read_Only = true},
+     .Read_Only = true,
+     .Right = TEdge_Rule::Stretch,
+     .Bottom = TEdge_Rule::Stretch,
+     .Memo = &Table_Options},
 };
 
 } // namespace
 
 void TForm_Text_Messages::Load_Layout() {
     Apply_Form_Layout(this, Layout);
-    SetMinClientSize(Client_Width, Min_Client_Height);
     Create_Controls(this, Controls);
-    // Table rows must not wrap; long lines scroll instead.
-    Memo_Blocks->SetWordWrap(false);
-    Memo_Blocks->SetScrollBars(TScrollStyle::ssBoth);
-    OnResize = Bind(this, &Self::FormResize);
-}
-
-void TForm_Text_Messages::FormResize(TObject *Sender) {
-    (void)Sender;
-    const int width = ClientWidth();
-    const int height = ClientHeight();
-    // The texts and lines reach to the right margin, the buttons stay at it,
-    // and the table takes the rest of the window.
-    for (TControl *control :
-         std::initializer_list<TControl *>{Edit_Text, Label_Block_Size, Label_Encode_Message,
-                                           Label_Decode_Message, Edit_Text_Back}) {
-        control->SetBounds(control->Left(), control->Top(), width - Margin - control->Left(),
-                           control->Height());
-    }
-    for (TControl *control :
-         std::initializer_list<TControl *>{Edit_Coded_Blocks, Edit_Blocks_To_Decode}) {
-        control->SetBounds(control->Left(), control->Top(),
-                           width - 2 * Margin - Button_Width - control->Left(), control->Height());
-    }
-    for (TControl *button :
-         std::initializer_list<TControl *>{BitBtn_Copy, BitBtn_Paste, BitBtn_Save}) {
-        button->SetBounds(width - Margin - Button_Width, button->Top(), Button_Width,
-                          button->Height());
-    }
-    Memo_Blocks->SetBounds(Margin, Memo_Top, width - 2 * Margin, height - Memo_Top - Margin);
 }

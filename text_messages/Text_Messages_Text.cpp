@@ -1,7 +1,7 @@
-#include "Text_Messages_Text.h"
+#include "text_messages/Text_Messages_Text.h"
 
-#include "StandardUnit.h"
-#include "Text_Rules.h"
+#include "arithmetic/StandardUnit.h"
+#include "arithmetic/Text_Rules.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 // are plain ASCII. No toolkit here; the coding itself is in Text_Coding.
 #pragma once
 
-#include "Text_Coding.h"
+#include "arithmetic/Text_Coding.h"
 
 #include <cstddef>
 #include <cstdint>

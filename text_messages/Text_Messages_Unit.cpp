@@ -1,10 +1,11 @@
-#include "Text_Messages_Unit.h"
+#include "text_messages/Text_Messages_Unit.h"
 
-#include "Clipbrd.h"
-#include "Dispatch.h"
-#include "Save_Working.h"
-#include "Text_Coding.h"
-#include "Text_Messages_Text.h"
+#include "arithmetic/Text_Coding.h"
+#include "arithmetic/Text_Rules.h"
+#include "text_messages/Text_Messages_Text.h"
+#include "vcl/Clipbrd.h"
+#include "vcl/Gate.h"
+#include "vcl/Save_Working.h"
 
 #include <initializer_list>
 

@@ -8,14 +8,14 @@
 // it when it is first chosen.
 #pragma once
 
-#include "BitBtn.h"
-#include "Edit.h"
-#include "Following_Field.h"
-#include "Form.h"
-#include "Label.h"
-#include "Memo.h"
-#include "RadioButton.h"
-#include "Text_Rules.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/Following_Field.h"
+#include "vcl/Form.h"
+#include "vcl/Label.h"
+#include "vcl/Memo.h"
+#include "vcl/RadioButton.h"
+#include "window_values/Window_Values.h"
 
 #include <string>
 #include <vector>
@@ -62,7 +62,6 @@ public:
     void BitBtn_CopyClick(TObject *Sender);
     void BitBtn_PasteClick(TObject *Sender);
     void BitBtn_SaveClick(TObject *Sender);
-    void FormResize(TObject *Sender);
 
 private:
     void Load_Layout();
@@ -74,8 +73,8 @@ private:
     // "Coded blocks to decode" follows "Coded blocks" until the user types or
     // pastes numbers of their own there.
     Following_Field Blocks_To_Decode_Following;
-    // The table's lines as the memo shows them: writing the memo resets its
-    // scrolling, so only a change is written.
+    // The table's lines as the memo shows them, so that only a change is
+    // written.
     std::vector<std::string> Shown_Blocks;
 };
 

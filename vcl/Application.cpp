@@ -1,8 +1,8 @@
-#include "Application.h"
+#include "vcl/Application.h"
 
-#include "Dispatch.h"
-#include "Form.h"
-#include "Icon.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Form.h"
+#include "vcl/Icon.h"
 
 #include <QApplication>
 #include <QFont>
@@ -162,4 +162,8 @@ void TApplication::HandleException(const std::exception_ptr &Error) {
                     QString::fromStdString(message), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
+}
+
+void Call_When_Destroyed(TForm *Form, std::function<void()> Call) {
+    Form->CallWhenDestroyed(std::move(Call));
 }

@@ -3,7 +3,7 @@
 // owns, the main window and the message loop.
 #pragma once
 
-#include "Classes.h"
+#include "vcl/Classes.h"
 
 #include <exception>
 #include <functional>
@@ -69,3 +69,25 @@ private:
 
 // The one application object of the process, while it exists.
 extern TApplication *Application;
+
+// Runs Call when Form goes; for windows that others reach by a pointer.
+void Call_When_Destroyed(TForm *Form, std::function<void()> Call);
+
+// The window that Reference holds. When Chooser is the application's main
+// window and Reference holds none, it is created then, on first choice, so
+// that it costs the start-up nothing, and owned by the application;
+// Reference is cleared when that window goes. Any other window (as in a test)
+// gets only a window it was given. Null when there is none.
+template <class T> T *Owned_Form(T *&Reference, const TForm *Chooser) {
+    if (Reference == nullptr && Application != nullptr && Chooser != nullptr &&
+        Application->MainForm() == Chooser) {
+        Application->CreateForm(Reference);
+        T *const made = Reference;
+        Call_When_Destroyed(made, [&Reference, made] {
+            if (Reference == made) {
+                Reference = nullptr;
+            }
+        });
+    }
+    return Reference;
+}

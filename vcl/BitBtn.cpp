@@ -1,7 +1,7 @@
-#include "BitBtn.h"
+#include "vcl/BitBtn.h"
 
-#include "Dispatch.h"
-#include "Stream.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Stream.h"
 
 #include <QIcon>
 #include <QImage>
@@ -13,6 +13,8 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -22,7 +24,17 @@ class Glyph_Button : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // Runs before the button first shows.
+    std::function<void()> OnShow;
+
 protected:
+    void showEvent(QShowEvent *event) override {
+        if (OnShow) {
+            OnShow();
+        }
+        QPushButton::showEvent(event);
+    }
+
     void paintEvent(QPaintEvent *) override {
         QStylePainter painter(this);
         QStyleOptionButton option;
@@ -50,8 +62,16 @@ protected:
     }
 };
 
-// One image of the strip, with the transparent colour made clear.
-QPixmap Glyph_Image(const QImage &strip, int index, int width, QRgb transparent) {
+// A picture drawn Zoom times its size from its own pixels, each a block of
+// the same colour, so that it stays crisp: at 200 percent every pixel is an
+// exact 2 x 2 block.
+QSize Zoomed_Size(QSize size, double zoom) {
+    return {static_cast<int>(std::lround(size.width() * zoom)),
+            static_cast<int>(std::lround(size.height() * zoom))};
+}
+
+// One image of the strip, with the transparent colour made clear, at Zoom.
+QPixmap Glyph_Image(const QImage &strip, int index, int width, QRgb transparent, double zoom) {
     QImage image =
         strip.copy(index * width, 0, width, strip.height()).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
@@ -62,6 +82,10 @@ QPixmap Glyph_Image(const QImage &strip, int index, int width, QRgb transparent)
             }
         }
     }
+    if (zoom != 1.0) {
+        image = image.scaled(Zoomed_Size(image.size(), zoom), Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
+    }
     return QPixmap::fromImage(image);
 }
 
@@ -69,6 +93,11 @@ QPixmap Glyph_Image(const QImage &strip, int index, int width, QRgb transparent)
 
 TBitBtn::TBitBtn(TComponent *AOwner) : TControl(AOwner) {
     auto *button = new Glyph_Button(ParentWidgetFor(AOwner));
+    button->OnShow = [this] {
+        if (glyphPending_) {
+            GlyphChanged();
+        }
+    };
     // A focused button takes Enter as well as Space, as on the classic desktop.
     button->setAutoDefault(true);
     AttachWidget(button);
@@ -157,6 +186,12 @@ void TBitBtn::SetNumGlyphs(int Value) {
 
 void TBitBtn::GlyphChanged() {
     auto *button = static_cast<QPushButton *>(Widget());
+    // A zoomed glyph is drawn once, when the button shows, however often it
+    // is written before.
+    glyphPending_ = Zoom() != 1.0 && !button->isVisible();
+    if (glyphPending_) {
+        return;
+    }
     const QImage &strip = glyph_.Image();
     const int width = glyph_.Width() / numGlyphs_;
     if (strip.isNull() || width == 0) {
@@ -165,10 +200,14 @@ void TBitBtn::GlyphChanged() {
     }
     const QRgb transparent = strip.pixel(0, strip.height() - 1);
     QIcon icon;
-    icon.addPixmap(Glyph_Image(strip, 0, width, transparent), QIcon::Normal);
+    icon.addPixmap(Glyph_Image(strip, 0, width, transparent, Zoom()), QIcon::Normal);
     if (numGlyphs_ >= 2) {
-        icon.addPixmap(Glyph_Image(strip, 1, width, transparent), QIcon::Disabled);
+        icon.addPixmap(Glyph_Image(strip, 1, width, transparent, Zoom()), QIcon::Disabled);
     }
     button->setIcon(icon);
-    button->setIconSize(QSize(width, strip.height()));
+    button->setIconSize(Zoomed_Size(QSize(width, strip.height()), Zoom()));
+}
+
+void TBitBtn::ZoomChanged() {
+    GlyphChanged();
 }

@@ -4,10 +4,10 @@
 // bottom-left pixel is drawn transparent.
 #pragma once
 
-#include "Bitmap.h"
-#include "Controls.h"
-#include "Form.h"
-#include "ShortCut.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Controls.h"
+#include "vcl/Form.h"
+#include "vcl/ShortCut.h"
 
 #include <string>
 
@@ -53,12 +53,17 @@ public:
 
     TNotifyEvent OnClick;
 
+protected:
+    // The glyph is drawn again from the strip at the new zoom.
+    void ZoomChanged() override;
+
 private:
     void GlyphChanged();
     void Clicked();
 
     TBitmap glyph_;
     int numGlyphs_ = 1;
+    bool glyphPending_ = false;
     TModalResult modalResult_ = mrNone;
     bool cancel_ = false;
     TShortCut shortCut_ = 0;

@@ -1,6 +1,6 @@
-#include "Bitmap.h"
+#include "vcl/Bitmap.h"
 
-#include "Stream.h"
+#include "vcl/Stream.h"
 
 #include <QImage>
 

@@ -4,7 +4,8 @@
 // 16-colour palette.
 #pragma once
 
-#include "Classes.h"
+#include "vcl/Classes.h"
+#include "vcl/Rect.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,10 +26,6 @@ public:
 };
 
 enum class TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf24bit, pf32bit };
-
-struct TRect {
-    int Left, Top, Right, Bottom;
-};
 
 // Colours as 0xRRGGBB.
 using TRGB = std::uint32_t;

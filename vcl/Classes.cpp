@@ -1,4 +1,4 @@
-#include "Classes.h"
+#include "vcl/Classes.h"
 
 TComponent::~TComponent() {
     DestroyComponents();

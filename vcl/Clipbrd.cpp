@@ -1,4 +1,4 @@
-#include "Clipbrd.h"
+#include "vcl/Clipbrd.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

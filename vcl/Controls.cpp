@@ -1,6 +1,6 @@
-#include "Controls.h"
+#include "vcl/Controls.h"
 
-#include "Dispatch.h"
+#include "vcl/Dispatch.h"
 
 #include <QObject>
 #include <QWidget>
@@ -79,6 +79,15 @@ int TControl::Height() const {
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     widget_->setGeometry(ALeft, ATop, AWidth, AHeight);
+}
+
+void TControl::SetZoom(double Value) {
+    if (Value == zoom_) {
+        return;
+    }
+    zoom_ = Value;
+    font_.SetScale(Value);
+    ZoomChanged();
 }
 
 void TControl::SetHint(const std::string &Value) {

@@ -3,14 +3,24 @@
 // frees the widgets while the components free the wrappers.
 #pragma once
 
-#include "Classes.h"
-#include "Font.h"
+#include "vcl/Classes.h"
+#include "vcl/Font.h"
 
 #include <memory>
 #include <string>
 
 class QObject;
 class QWidget;
+
+// How a control of a sizeable window follows one of the window's edges (the
+// right or the bottom) as the window grows from its layout's size: it stays,
+// it stretches (its far side keeps its distance to the edge), or it moves
+// with the edge.
+enum class TEdge_Rule { Stay, Stretch, Move };
+struct TAnchors {
+    TEdge_Rule Right = TEdge_Rule::Stay;
+    TEdge_Rule Bottom = TEdge_Rule::Stay;
+};
 
 class TControl : public TComponent {
 public:
@@ -35,6 +45,11 @@ public:
 
     // The control's own font; changes show at once.
     TFont *Font() { return &font_; }
+
+    // The program's zoom as this control draws it: its font, when it has
+    // one of its own, and its pictures.
+    double Zoom() const { return zoom_; }
+    void SetZoom(double Value);
 
     // The name and description that assistive tools read.
     void SetAccessibleName(const std::string &Value);
@@ -61,6 +76,8 @@ protected:
     void AttachWidget(QWidget *Widget);
     // Context for signal connections: they end when the wrapper goes.
     QObject *Events() const { return events_.get(); }
+    // Runs after the zoom changed, for controls that draw pictures.
+    virtual void ZoomChanged() {}
 
 private:
     void UpdateToolTip();
@@ -72,4 +89,5 @@ private:
     std::string hint_;
     bool showHint_ = false;
     int tabOrder_ = -1;
+    double zoom_ = 1.0;
 };

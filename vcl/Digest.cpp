@@ -1,4 +1,4 @@
-#include "Digest.h"
+#include "vcl/Digest.h"
 
 #include <QByteArrayView>
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
-#include "Dispatch.h"
+#include "vcl/Dispatch.h"
 
-#include "Application.h"
+#include "vcl/Application.h"
 
 #include <QCoreApplication>
 #include <QEvent>

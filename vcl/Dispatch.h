@@ -4,7 +4,7 @@
 // thread hands its results back through the same door.
 #pragma once
 
-#include "Classes.h"
+#include "vcl/Classes.h"
 
 #include <functional>
 
@@ -27,17 +27,3 @@ void Queue_Call(TControl *Receiver, std::function<void()> Call);
 void Start_Queued_Calls();
 void Stop_Queued_Calls();
 void Drop_Queued_Calls(const TControl *Receiver);
-
-// Closes a window's handler gate for the life of a guarded handler's work and
-// opens it again on every way out, so an error inside cannot leave the
-// window's filters off.
-class Gate_Closed {
-public:
-    explicit Gate_Closed(bool &Flag) : flag_(Flag) { flag_ = false; }
-    Gate_Closed(const Gate_Closed &) = delete;
-    Gate_Closed &operator=(const Gate_Closed &) = delete;
-    ~Gate_Closed() { flag_ = true; }
-
-private:
-    bool &flag_;
-};

@@ -1,6 +1,7 @@
-#include "Edit.h"
+#include "vcl/Edit.h"
 
-#include "Dispatch.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Gate.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

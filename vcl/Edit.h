@@ -7,8 +7,8 @@
 // OnChange sees the filtered text.
 #pragma once
 
-#include "Controls.h"
-#include "Edit_Filter.h"
+#include "vcl/Controls.h"
+#include "vcl/Edit_Filter.h"
 
 #include <exception>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Edit_Filter.h"
+#include "vcl/Edit_Filter.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,9 +1,10 @@
-#include "Font.h"
+#include "vcl/Font.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,27 +29,68 @@ void TFont::SetName(const std::string &Value) {
 }
 
 int TFont::Height() const {
-    if (font_->pixelSize() > 0) {
-        return font_->pixelSize();
+    if (pixels_ > 0) {
+        return pixels_;
     }
-    return static_cast<int>(std::lround(font_->pointSizeF() * Screen_Dpi() / 72.0));
+    const double points = points_ > 0 ? points_ : font_->pointSizeF();
+    return static_cast<int>(std::lround(points * Screen_Dpi() / 72.0));
 }
 
 void TFont::SetHeight(int Pixels) {
-    font_->setPixelSize(Pixels);
+    pixels_ = Pixels > 0 ? Pixels : 1;
+    points_ = 0;
+    ApplySize();
     Changed();
 }
 
 int TFont::Size() const {
-    if (font_->pointSize() > 0) {
-        return font_->pointSize();
+    if (points_ > 0) {
+        return points_;
     }
-    return static_cast<int>(std::lround(font_->pixelSize() * 72.0 / Screen_Dpi()));
+    if (pixels_ > 0) {
+        return static_cast<int>(std::lround(pixels_ * 72.0 / Screen_Dpi()));
+    }
+    return font_->pointSize();
 }
 
 void TFont::SetSize(int Points) {
     // Qt refuses sizes below one point; keep the nearest size it takes.
-    font_->setPointSize(Points > 0 ? Points : 1);
+    points_ = Points > 0 ? Points : 1;
+    pixels_ = 0;
+    ApplySize();
+    Changed();
+}
+
+void TFont::SetScale(double Value) {
+    if (Value == scale_) {
+        return;
+    }
+    scale_ = Value;
+    if (Sized()) {
+        ApplySize();
+        Changed();
+    }
+}
+
+void TFont::ApplySize() {
+    if (pixels_ > 0) {
+        font_->setPixelSize(std::max(1, static_cast<int>(std::lround(pixels_ * scale_))));
+    } else if (points_ > 0) {
+        font_->setPointSizeF(points_ * scale_);
+    }
+}
+
+void TFont::Assign(const std::string &Name, int Pixels, bool Bold, TFontPitch Pitch,
+                   TFontQuality Quality) {
+    font_->setFamily(QString::fromStdString(Name));
+    pixels_ = Pixels > 0 ? Pixels : 1;
+    points_ = 0;
+    ApplySize();
+    font_->setBold(Bold);
+    pitch_ = Pitch;
+    quality_ = Quality;
+    font_->setFixedPitch(Pitch == TFontPitch::fpFixed);
+    ApplyStyle();
     Changed();
 }
 

@@ -1,7 +1,9 @@
 // A control's font: face name, height in pixels or size in points, bold,
 // pitch: a fixed-pitch font falls back to another fixed-pitch face when the
 // named one is missing, and quality.
-// Every change is applied to the control at once.
+// Every change is applied to the control at once. A scale (the program's
+// zoom) multiplies the height or size that the program gave when the font is
+// drawn; Height and Size still read what the program gave.
 #pragma once
 
 #include <functional>
@@ -38,6 +40,16 @@ public:
     TFontQuality Quality() const { return quality_; }
     void SetQuality(TFontQuality Value);
 
+    // Sets every property at once, so the control takes the font once.
+    void Assign(const std::string &Name, int Pixels, bool Bold, TFontPitch Pitch,
+                TFontQuality Quality);
+    // Multiplies the height or size as drawn; 1 draws them as given.
+    double Scale() const { return scale_; }
+    void SetScale(double Value);
+    // Whether the program gave the font a height or a size; a font without
+    // either is the owner's and does not scale here.
+    bool Sized() const { return pixels_ > 0 || points_ > 0; }
+
     const QFont &Font() const { return *font_; }
     // Called after every change; the owning control applies the font here.
     std::function<void()> OnChange;
@@ -47,7 +59,13 @@ private:
 
     std::unique_ptr<QFont> font_;
     void ApplyStyle();
+    void ApplySize();
 
+    // The height in pixels or the size in points as the program gave them
+    // (0: not given), and the scale they are drawn at.
+    int pixels_ = 0;
+    int points_ = 0;
+    double scale_ = 1.0;
     TFontPitch pitch_ = TFontPitch::fpDefault;
     TFontQuality quality_ = TFontQuality::fqDefault;
 };

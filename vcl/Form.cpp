@@ -1,28 +1,34 @@
-#include "Form.h"
+#include "vcl/Form.h"
 
-#include "Application.h"
-#include "BitBtn.h"
-#include "Dispatch.h"
-#include "Icon.h"
-#include "Menu.h"
+#include "vcl/Application.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Dispatch.h"
+#include "vcl/Icon.h"
+#include "vcl/Menu.h"
+#include "vcl/Zoom.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 class FormWidget : public QWidget {
@@ -149,7 +155,109 @@ private:
     QMetaObject::Connection handBackWatch_;
 };
 
+// The form's client area: its controls follow its size.
+class ClientArea : public QWidget {
+public:
+    ClientArea(TForm *form, QWidget *parent) : QWidget(parent), form_(form) {}
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        QWidget::resizeEvent(event);
+        form_->ClientResized();
+    }
+
+private:
+    TForm *form_;
+};
+
+// The scroll area that a form too large for its screen shows its client in:
+// a control that takes the keyboard, by Tab or otherwise, scrolls into view,
+// as much of it as the area has room for.
+class ClientScrollArea : public QScrollArea {
+public:
+    explicit ClientScrollArea(QWidget *parent) : QScrollArea(parent) {
+        setObjectName(QStringLiteral("ClientScrollArea"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, this,
+                                       [this](QWidget *, QWidget *now) { Reveal(now); });
+    }
+    // The focus moves while a widget goes: the watch ends first.
+    ~ClientScrollArea() override { QObject::disconnect(focusWatch_); }
+    ClientScrollArea(const ClientScrollArea &) = delete;
+    ClientScrollArea &operator=(const ClientScrollArea &) = delete;
+
+protected:
+    // Qt's own would show only the caret of a text box.
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QAbstractScrollArea::focusNextPrevChild(next);
+        if (moved) {
+            Reveal(focusWidget());
+        }
+        return moved;
+    }
+
+private:
+    void Reveal(QWidget *control) {
+        if (control == nullptr || widget() == nullptr || !widget()->isAncestorOf(control)) {
+            return;
+        }
+        const QRect place(control->mapTo(widget(), QPoint(0, 0)), control->size());
+        ensureVisible(place.center().x(), place.center().y(),
+                      std::min(place.width() / 2 + 1, viewport()->width() / 2),
+                      std::min(place.height() / 2 + 1, viewport()->height() / 2));
+    }
+
+    QMetaObject::Connection focusWatch_;
+};
+
 namespace {
+
+// Every form that exists, for the program's zoom.
+std::vector<TForm *> &All_Forms() {
+    static std::vector<TForm *> forms;
+    return forms;
+}
+
+QMargins Frame_Of(const QWidget *window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// The frame around a window: its own once it has one, else that of another
+// shown window, which it will get the like of (the first showing checks).
+QMargins Frame_Margins(const QWidget *window, const std::vector<TForm *> &forms) {
+    if (window->isVisible()) {
+        return Frame_Of(window);
+    }
+    for (const TForm *form : forms) {
+        if (form->Widget() != window && form->Widget()->isVisible()) {
+            return Frame_Of(form->Widget());
+        }
+    }
+    return {};
+}
+
+QRect Available_Area(const QWidget *window) {
+    const QScreen *screen = window->screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen->availableGeometry();
+}
+
+// Where an edge at Value lands when its row follows the client's edge,
+// which has moved by Moved.
+void Follow(TEdge_Rule How, int Moved, int &Near, int &Far) {
+    if (How == TEdge_Rule::Move) {
+        Near += Moved;
+    }
+    if (How != TEdge_Rule::Stay) {
+        Far += Moved;
+    }
+}
 
 // What a screen reader is told of a window: a main window is a frame and a
 // dialog a dialog (Qt would call either a plain "filler"), and a window shown
@@ -195,15 +303,220 @@ TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    client_ = new QWidget(window);
+    client_ = new ClientArea(this, window);
     client_->setObjectName(QStringLiteral("ClientArea"));
     layout->addWidget(client_);
     SetBorderStyle(TBorderStyle::bsSingle);
+    SetZoom(Zoom::Factor());
+    AddZoomShortcuts();
+    All_Forms().push_back(this);
 }
 
 TForm::~TForm() {
+    std::erase(All_Forms(), this);
+    // The controls go after this; nothing may place them then.
+    placements_.clear();
+    for (const std::function<void()> &call : destroyCalls_) {
+        call();
+    }
     if (modalLoop_ != nullptr) {
         modalLoop_->quit();
+    }
+}
+
+void TForm::CallWhenDestroyed(std::function<void()> Call) {
+    destroyCalls_.push_back(std::move(Call));
+}
+
+void TForm::AddZoomShortcuts() {
+    // The zoom's keys work in every window, modal ones included.
+    const auto add = [this](QList<QKeySequence> Keys, void (*Command)()) {
+        auto *action = new QAction(Window());
+        action->setShortcuts(Keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, action,
+                         [Command] { DispatchCall([Command] { Command(); }); });
+        Window()->addAction(action);
+        zoomActions_.push_back(action);
+    };
+    add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        &Zoom::Zoom_In);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Zoom::Zoom_Out);
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &Zoom::Actual_Size);
+}
+
+void TForm::ZoomAll(double Value) {
+    // A form built while others change is told too: the list is read anew.
+    for (std::size_t index = 0; index < All_Forms().size(); ++index) {
+        All_Forms()[index]->ApplyZoom(Value);
+    }
+}
+
+int TForm::Scaled(double Value) const {
+    return static_cast<int>(std::lround(Value * Zoom()));
+}
+
+void TForm::SetLayoutClientSize(int AWidth, int AHeight) {
+    layoutWidth_ = AWidth;
+    layoutHeight_ = AHeight;
+    SetClientSize(Scaled(AWidth), Scaled(AHeight));
+}
+
+void TForm::PlaceControl(TControl *Control, int Left, int Top, int Width, int Height,
+                         TAnchors Anchors) {
+    placements_.push_back({Control, Left, Top, Width, Height, Anchors});
+    Control->SetZoom(Zoom());
+    Place(placements_.back());
+}
+
+void TForm::Arrange() {
+    for (const Placement &place : placements_) {
+        Place(place);
+    }
+}
+
+void TForm::Place(const Placement &Where) {
+    // How far the client's edges stand from where the layout has them.
+    const int moved_x = ClientWidth() - Scaled(layoutWidth_);
+    const int moved_y = ClientHeight() - Scaled(layoutHeight_);
+    int left = Scaled(Where.Left);
+    int right = Scaled(Where.Left + Where.Width);
+    int top = Scaled(Where.Top);
+    int bottom = Scaled(Where.Top + Where.Height);
+    Follow(Where.Anchors.Right, moved_x, left, right);
+    Follow(Where.Anchors.Bottom, moved_y, top, bottom);
+    Where.Control->SetBounds(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+void TForm::ClientResized() {
+    // A size that the form did not set itself is the user's: it is kept at
+    // 100 percent, for the next zoom.
+    const bool own = client_->width() == setWidth_ && client_->height() == setHeight_;
+    if (sizeable_ && !zooming_ && !own && scroll_ == nullptr && Window()->isVisible()) {
+        sizeWidth_ = client_->width() / Zoom();
+        sizeHeight_ = client_->height() / Zoom();
+    }
+    Arrange();
+}
+
+void TForm::ApplyZoom(double Value) {
+    if (Value == Zoom()) {
+        return;
+    }
+    zooming_ = true;
+    SetZoom(Value);
+    for (int index = 0; index < ComponentCount(); ++index) {
+        if (auto *control = dynamic_cast<TControl *>(Components(index))) {
+            control->SetZoom(Value);
+        }
+    }
+    ZoomMenus();
+    if (sized_) {
+        FitScreen();
+    }
+    Arrange();
+    KeepOnScreen();
+    zooming_ = false;
+}
+
+void TForm::ZoomMenus() {
+    // The bar follows the window's font; its menus open as windows of their
+    // own, in the application's menu font, which they take at the zoom.
+    const QMenuBar *bar = Window()->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar == nullptr) {
+        return;
+    }
+    QList<QAction *> actions = bar->actions();
+    while (!actions.isEmpty()) {
+        QAction *action = actions.takeLast();
+        QMenu *menu = action->menu();
+        if (menu == nullptr) {
+            continue;
+        }
+        QFont font = QApplication::font("QMenu");
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(std::max(1, Scaled(font.pixelSize())));
+        } else {
+            font.setPointSizeF(font.pointSizeF() * Zoom());
+        }
+        menu->setFont(Zoom() == 1.0 ? QFont() : font);
+        actions.append(menu->actions());
+    }
+}
+
+void TForm::FitScreen() {
+    const QRect area = Available_Area(Window());
+    const QMargins frame = Frame_Margins(Window(), All_Forms());
+    fittedFrame_ = {frame.left(), frame.top(), frame.right(), frame.bottom()};
+    const QWidget *bar = Window()->layout()->menuBar();
+    const int bar_height = bar != nullptr ? bar->sizeHint().height() : 0;
+    const QSize wanted(Scaled(sizeWidth_), Scaled(sizeHeight_));
+    const QSize least = sizeable_ ? QSize(Scaled(minWidth_), Scaled(minHeight_)) : wanted;
+    // At 100 percent a window keeps the size its layout gives it, whatever
+    // the screen, as it always has; zoomed, it fits the screen.
+    const QSize room = Zoom() == 1.0
+                           ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                           : QSize(area.width() - frame.left() - frame.right(),
+                                   area.height() - frame.top() - frame.bottom() - bar_height);
+    SetScrolled(least.width() > room.width() || least.height() > room.height());
+    const QSize shown = wanted.boundedTo(room);
+    setWidth_ = wanted.width();
+    setHeight_ = wanted.height();
+    if (!sizeable_) {
+        client_->setFixedSize(wanted);
+        if (scroll_ != nullptr) {
+            scroll_->setFixedSize(shown);
+        }
+        // The window takes its new fixed size now, not at the next event.
+        Window()->layout()->activate();
+        return;
+    }
+    client_->setMinimumSize(Scaled(minWidth_), Scaled(minHeight_));
+    Window()->resize(shown.width(), shown.height() + bar_height);
+    if (scroll_ == nullptr) {
+        setWidth_ = shown.width();
+        setHeight_ = shown.height();
+        client_->resize(shown);
+    }
+}
+
+void TForm::SetScrolled(bool Value) {
+    if (Value == (scroll_ != nullptr)) {
+        return;
+    }
+    QWidget *focus = Window()->focusWidget();
+    auto *layout = static_cast<QVBoxLayout *>(Window()->layout());
+    if (Value) {
+        scroll_ = new ClientScrollArea(Window());
+        layout->removeWidget(client_);
+        scroll_->setWidget(client_);
+        layout->addWidget(scroll_);
+        scroll_->show();
+    } else {
+        scroll_->takeWidget();
+        layout->addWidget(client_);
+        delete scroll_;
+        scroll_ = nullptr;
+    }
+    client_->show();
+    if (focus != nullptr) {
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TForm::KeepOnScreen() {
+    if (!Window()->isVisible()) {
+        return;
+    }
+    const QRect area = Available_Area(Window());
+    const QMargins frame = Frame_Of(Window());
+    const int width = Window()->width() + frame.left() + frame.right();
+    const int height = Window()->height() + frame.top() + frame.bottom();
+    const QPoint corner = Window()->frameGeometry().topLeft();
+    const int left = std::max(area.left(), std::min(corner.x(), area.right() + 1 - width));
+    const int top = std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - height));
+    if (left != corner.x() || top != corner.y()) {
+        Window()->move(left, top);
     }
 }
 
@@ -242,17 +555,25 @@ void TForm::SetBorderStyle(TBorderStyle Value) {
 }
 
 void TForm::SetClientSize(int AWidth, int AHeight) {
+    sized_ = true;
+    sizeWidth_ = AWidth / Zoom();
+    sizeHeight_ = AHeight / Zoom();
+    setWidth_ = AWidth;
+    setHeight_ = AHeight;
     if (!sizeable_) {
         client_->setFixedSize(AWidth, AHeight);
-        return;
+    } else {
+        const QWidget *bar = Window()->layout()->menuBar();
+        Window()->resize(AWidth, AHeight + (bar != nullptr ? bar->sizeHint().height() : 0));
+        client_->resize(AWidth, AHeight);
     }
-    const QWidget *bar = Window()->layout()->menuBar();
-    Window()->resize(AWidth, AHeight + (bar != nullptr ? bar->sizeHint().height() : 0));
-    client_->resize(AWidth, AHeight);
+    Arrange();
 }
 void TForm::SetMinClientSize(int AWidth, int AHeight) {
+    minWidth_ = AWidth;
+    minHeight_ = AHeight;
     // The window's layout makes the window's own minimum follow.
-    client_->setMinimumSize(AWidth, AHeight);
+    client_->setMinimumSize(Scaled(AWidth), Scaled(AHeight));
 }
 
 int TForm::ClientWidth() const {
@@ -271,10 +592,31 @@ void TForm::SetMenu(TMainMenu *Menu) {
     bar->setObjectName(QString::fromStdString(Menu->Name()));
     Menu->AttachTo(bar);
     static_cast<QVBoxLayout *>(Window()->layout())->setMenuBar(bar);
+    // A key that the menu gives an item is the item's alone.
+    QList<QKeySequence> taken;
+    QList<QAction *> actions = bar->actions();
+    while (!actions.isEmpty()) {
+        QAction *action = actions.takeLast();
+        taken.append(action->shortcuts());
+        if (action->menu() != nullptr) {
+            actions.append(action->menu()->actions());
+        }
+    }
+    for (QAction *zoom : zoomActions_) {
+        QList<QKeySequence> keys = zoom->shortcuts();
+        keys.removeIf([&taken](const QKeySequence &key) { return taken.contains(key); });
+        zoom->setShortcuts(keys);
+    }
+    if (Zoom() != 1.0) {
+        ZoomMenus();
+    }
 }
 
 void TForm::PlaceFirst() {
     placed_ = true;
+    if (sized_) {
+        FitScreen();
+    }
     // A sizeable form keeps the size it was given; its controls set no size.
     if (!sizeable_) {
         Window()->adjustSize();
@@ -296,6 +638,12 @@ void TForm::Show() {
         CentreOverMainForm();
     }
     ShowRestored();
+    if (first) {
+        FitShownFrame();
+    } else if (Zoom() != 1.0) {
+        // Zoomed while hidden, it comes back whole on its screen.
+        KeepOnScreen();
+    }
     Window()->activateWindow();
     // Later showings keep the control that had the focus when it was hidden.
     if (!first) {
@@ -306,7 +654,8 @@ void TForm::Show() {
 }
 
 void TForm::ShowNoActivate() {
-    if (!placed_) {
+    const bool first = !placed_;
+    if (first) {
         PlaceFirst();
     }
     QWidget *active = QApplication::activeWindow();
@@ -317,6 +666,31 @@ void TForm::ShowNoActivate() {
     }
     Window()->setAttribute(Qt::WA_ShowWithoutActivating);
     ShowRestored();
+    if (first) {
+        FitShownFrame();
+    } else if (Zoom() != 1.0) {
+        // Zoomed while hidden, it comes back whole on its screen.
+        KeepOnScreen();
+    }
+}
+
+void TForm::FitShownFrame() {
+    // Fitted before the window had a frame of its own, it fits again with
+    // it; placed before it had one, it is moved in where the frame is off
+    // the screen.
+    const QMargins frame = Frame_Of(Window());
+    const QMargins fitted(fittedFrame_.Left, fittedFrame_.Top, fittedFrame_.Right,
+                          fittedFrame_.Bottom);
+    if (!sized_) {
+        return;
+    }
+    zooming_ = true;
+    if (frame != fitted) {
+        FitScreen();
+        Arrange();
+    }
+    KeepOnScreen();
+    zooming_ = false;
 }
 
 void TForm::ShowRestored() {

@@ -8,14 +8,22 @@
 // the window that had it. Closing the application's main form ends the
 // message loop. A sizeable form can be resized by the user; a form shown
 // without activating leaves the keyboard with the window that has it.
+// Every form follows the program's zoom: its client size, its controls'
+// places and sizes (as the layout placed them), fonts and pictures; a form
+// zoomed past 100 percent that is too large for its screen is fitted to it
+// and shows its client in a scroll area.
 #pragma once
 
-#include "Bitmap.h"
-#include "Controls.h"
+#include "vcl/Controls.h"
+#include "vcl/Rect.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
+class QAction;
 class QEventLoop;
+class QScrollArea;
 class QWidget;
 class TMainMenu;
 class FormWidget;
@@ -39,10 +47,30 @@ public:
     void SetCaption(const std::string &Value);
     void SetBorderStyle(TBorderStyle Value);
     void SetPosition(TPosition Value) { position_ = Value; }
-    // Fixed forms keep this size; a sizeable form starts with it.
+    // Fixed forms keep this size; a sizeable form starts with it. In pixels
+    // as they are drawn, whatever the zoom.
     void SetClientSize(int AWidth, int AHeight);
-    // A sizeable form's client area never gets smaller than this.
+    // The client size as the form's layout gives it, at 100 percent: the
+    // zoom multiplies it.
+    void SetLayoutClientSize(int AWidth, int AHeight);
+    // A sizeable form's client area never gets smaller than this, at 100
+    // percent: the zoom multiplies it.
     void SetMinClientSize(int AWidth, int AHeight);
+    // Keeps Control at Left, Top, Width, Height as the layout gives them at
+    // 100 percent, and following the client's right and bottom edges as
+    // Anchors say, at every zoom and client size. Each edge is rounded on
+    // its own, so that neighbours neither overlap nor drift apart.
+    void PlaceControl(TControl *Control, int Left, int Top, int Width, int Height,
+                      TAnchors Anchors);
+    // Draws the form at Value (1 is 100 percent): client size, controls'
+    // places, sizes, fonts and pictures. A shown form keeps its top-left
+    // corner, moved in just enough to stay on its screen.
+    void ApplyZoom(double Value);
+    // Every form there is, at Value.
+    static void ZoomAll(double Value);
+    // Whether the client area shows in a scroll area, because the form at
+    // its zoom is larger than its screen's available area.
+    bool Scrolled() const { return scroll_ != nullptr; }
     int ClientWidth() const;
     int ClientHeight() const;
     // The title-bar icon, from an icon resource of the executable.
@@ -78,6 +106,9 @@ public:
 
     QWidget *ClientWidget() const override;
 
+    // Runs Call when the form goes, after the window's own destructor.
+    void CallWhenDestroyed(std::function<void()> Call);
+
     TNotifyEvent OnCreate;
     // After the client area changed its size.
     TNotifyEvent OnResize;
@@ -92,6 +123,27 @@ protected:
 
 private:
     friend class FormWidget;
+    friend class ClientArea;
+    // Where the layout placed a control, at 100 percent.
+    struct Placement {
+        TControl *Control;
+        int Left, Top, Width, Height;
+        TAnchors Anchors;
+    };
+    int Scaled(double Value) const;
+    // Places every control, or one, for the client's present size and the
+    // zoom.
+    void Arrange();
+    void Place(const Placement &Where);
+    void ClientResized();
+    // Sizes the window for its zoom and, where it would not fit its screen,
+    // shows the client area in a scroll area.
+    void FitScreen();
+    void KeepOnScreen();
+    void FitShownFrame();
+    void ZoomMenus();
+    void SetScrolled(bool Value);
+    void AddZoomShortcuts();
     void Closed();
     // The first showing starts at the first control in the tab order.
     void FocusFirstTabStop();
@@ -109,4 +161,18 @@ private:
     TModalResult modalResult_ = mrNone;
     QEventLoop *modalLoop_ = nullptr;
     bool closeOnEscape_ = false;
+    std::vector<Placement> placements_;
+    // The client size of the layout, the one the user left (both at 100
+    // percent) and the smallest; the last client size the form set itself.
+    int layoutWidth_ = 0, layoutHeight_ = 0;
+    double sizeWidth_ = 0, sizeHeight_ = 0;
+    int minWidth_ = 0, minHeight_ = 0;
+    bool sized_ = false;
+    int setWidth_ = -1, setHeight_ = -1;
+    bool zooming_ = false;
+    QScrollArea *scroll_ = nullptr;
+    // The frame's widths that the window was last fitted with.
+    TRect fittedFrame_ = {0, 0, 0, 0};
+    std::vector<QAction *> zoomActions_;
+    std::vector<std::function<void()>> destroyCalls_;
 };

@@ -1,6 +1,6 @@
-#include "Icon.h"
+#include "vcl/Icon.h"
 
-#include "Stream.h"
+#include "vcl/Stream.h"
 
 #include <QImage>
 #include <QPixmap>

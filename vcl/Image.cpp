@@ -1,9 +1,11 @@
-#include "Image.h"
+#include "vcl/Image.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -69,8 +71,19 @@ void TImage::PictureChanged() {
         widget->SetPixmap(QPixmap());
         return;
     }
-    widget->SetPixmap(QPixmap::fromImage(transparent_ ? Without_Background(picture) : picture));
-    if (autoSize_) {
-        widget->resize(picture.size());
+    QImage drawn = transparent_ ? Without_Background(picture) : picture;
+    if (Zoom() != 1.0) {
+        // Each pixel a block of its colour, so the picture stays crisp.
+        drawn = drawn.scaled(static_cast<int>(std::lround(drawn.width() * Zoom())),
+                             static_cast<int>(std::lround(drawn.height() * Zoom())),
+                             Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
+    widget->SetPixmap(QPixmap::fromImage(drawn));
+    if (autoSize_) {
+        widget->resize(drawn.size());
+    }
+}
+
+void TImage::ZoomChanged() {
+    PictureChanged();
 }

@@ -1,11 +1,11 @@
-// Picture control: draws its bitmap unscaled at its top-left corner. It
+// Picture control: draws its bitmap at its top-left corner, at the zoom. It
 // takes no focus. With AutoSize it takes the picture's size; with Transparent
 // the colour of the picture's bottom-left pixel is left undrawn, so whatever
 // lies behind shows through.
 #pragma once
 
-#include "Bitmap.h"
-#include "Controls.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Controls.h"
 
 class TImage : public TControl {
 public:
@@ -18,6 +18,10 @@ public:
     void SetAutoSize(bool Value);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool Value);
+
+protected:
+    // The picture is drawn again from its own pixels at the new zoom.
+    void ZoomChanged() override;
 
 private:
     void PictureChanged();

@@ -1,7 +1,7 @@
 // Static caption, left-aligned and centred vertically in its fixed box.
 #pragma once
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 #include <string>
 

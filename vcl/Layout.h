@@ -3,13 +3,18 @@
 // function; the window then adds only what its rows cannot say and binds its
 // handlers through the rows. A row names the member that receives the
 // control, so the table is the one place where a window's controls are
-// listed. All texts are UTF-8.
+// listed. All texts are UTF-8. Places, sizes and font heights are those at
+// 100 percent: the form multiplies them by the program's zoom, when the
+// controls are built and whenever the zoom changes, and moves the rows
+// anchored to its right or bottom edge when it is resized.
 #pragma once
 
-#include "Classes.h"
-#include "Font.h"
-#include "Form.h"
-#include "Menu.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Classes.h"
+#include "vcl/Font.h"
+#include "vcl/Form.h"
+#include "vcl/Memo.h"
+#include "vcl/Menu.h"
 
 #include <string>
 #include <type_traits>
@@ -37,15 +42,11 @@ struct TForm_Layout {
     bool Close_On_Escape = false;
     // The face of the program's windows unless a window says otherwise.
     TFont_Row Font = {"MS Sans Serif", 13};
+    // The smallest client size of a resizable window; 0 sets none.
+    int Min_Client_Width = 0, Min_Client_Height = 0;
 };
 
 void Apply_Form_Layout(TForm *Form, const TForm_Layout &Layout);
-
-// How a row of a sizeable window follows one of the window's edges (the
-// right or the bottom) as the window grows from the layout's size: it stays,
-// it stretches (its far side keeps its distance to the edge), or it moves
-// with the edge.
-enum class TEdge_Rule { Stay, Stretch, Move };
 
 template <class Form> using THandler = void (Form::*)(TObject *Sender);
 
@@ -53,6 +54,18 @@ template <class Form> using THandler = void (Form::*)(TObject *Sender);
 template <class Form> TNotifyEvent Bind(Form *Window, THandler<Form> Handler) {
     return [Window, Handler](TObject *Sender) { (Window->*Handler)(Sender); };
 }
+
+// A memo's scroll bars and wrapping, and whether it takes the window's own
+// colour (read as part of the window rather than as a field).
+struct TMemo_Options {
+    TScrollStyle Scroll_Bars;
+    bool Word_Wrap;
+    bool Window_Colour = false;
+};
+
+// What a button is to its window besides a button: the one Enter presses,
+// or the one Escape presses.
+enum class TButton_Role { None, Default, Cancel };
 
 // One control of a window's table. Member is the window's member that
 // receives the control; its type says the kind of control to create.
@@ -71,14 +84,20 @@ template <class Form, class... Kinds> struct TLayout_Row {
     bool Read_Only = false;                // edits and memos
     TEdge_Rule Right = TEdge_Rule::Stay;   // in a sizeable window
     TEdge_Rule Bottom = TEdge_Rule::Stay;
+    const TMemo_Options *Memo = nullptr; // null: a memo's own settings
+    TButton_Role Role = TButton_Role::None;
+    TModalResult Modal_Result = mrNone; // a button that ends a modal showing
     // A key that presses a button from anywhere in its window.
     TShortCut Short_Cut = 0;
 };
 
-// The settings that every kind of control shares.
-void Apply_Control_Settings(TControl *Control, const char *Name, int Left, int Top, int Width,
-                            int Height, const char *Hint, const char *Accessible_Name,
-                            const TFont_Row *Font, int Tab_Order);
+// The settings that every kind of control shares; the form keeps the place
+// for every zoom and size.
+void Apply_Control_Settings(TForm *Owner, TControl *Control, const char *Name, int Left, int Top,
+                            int Width, int Height, TAnchors Anchors, const char *Hint,
+                            const char *Accessible_Name, const TFont_Row *Font, int Tab_Order);
+void Apply_Memo_Options(TMemo *Memo, const TMemo_Options &Options);
+void Apply_Button_Role(TBitBtn *Button, TButton_Role Role, TModalResult Result);
 
 // Creates the controls of Rows on Window in their order, stores each in its
 // member and applies its row; Fill(control, row) then adds what only that
@@ -94,8 +113,9 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
                     std::remove_pointer_t<std::remove_reference_t<decltype(window->*member)>>;
                 Control *control = TComponent::Create<Control>(Owner);
                 window->*member = control;
-                Apply_Control_Settings(control, row.Name, row.Left, row.Top, row.Width, row.Height,
-                                       row.Hint, row.Accessible_Name, row.Font, row.Tab_Order);
+                Apply_Control_Settings(Owner, control, row.Name, row.Left, row.Top, row.Width,
+                                       row.Height, {row.Right, row.Bottom}, row.Hint,
+                                       row.Accessible_Name, row.Font, row.Tab_Order);
                 if constexpr (requires { control->SetCaption(std::string()); }) {
                     if (row.Caption != nullptr) {
                         control->SetCaption(row.Caption);
@@ -114,6 +134,14 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
                 if constexpr (requires { control->SetReadOnly(true); }) {
                     control->SetReadOnly(row.Read_Only);
                 }
+                if constexpr (std::is_base_of_v<TMemo, Control>) {
+                    if (row.Memo != nullptr) {
+                        Apply_Memo_Options(control, *row.Memo);
+                    }
+                }
+                if constexpr (std::is_base_of_v<TBitBtn, Control>) {
+                    Apply_Button_Role(control, row.Role, row.Modal_Result);
+                }
                 if (row.Event != nullptr) {
                     if constexpr (requires { control->OnChange; }) {
                         control->OnChange = Bind(window, row.Event);
@@ -129,36 +157,6 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
 
 template <class Rows> void Create_Controls(TForm *Owner, const Rows &Table) {
     Create_Controls(Owner, Table, [](auto *, const auto &) {});
-}
-
-// The place of a row that follows edges, Growth pixels past its table size
-// on that axis.
-inline void Follow_Edge(TEdge_Rule Rule, int Growth, int &Start, int &Length) {
-    if (Rule == TEdge_Rule::Stretch) {
-        Length += Growth;
-    } else if (Rule == TEdge_Rule::Move) {
-        Start += Growth;
-    }
-}
-
-// Places the controls of the rows that follow an edge of Owner for its
-// client size now; the table's places are those of Layout's client size.
-template <class Rows>
-void Follow_Edges(TForm *Owner, const TForm_Layout &Layout, const Rows &Table) {
-    const int grown_width = Owner->ClientWidth() - Layout.Client_Width;
-    const int grown_height = Owner->ClientHeight() - Layout.Client_Height;
-    for (const auto &row : Table) {
-        if (row.Right == TEdge_Rule::Stay && row.Bottom == TEdge_Rule::Stay) {
-            continue;
-        }
-        using Row = std::remove_cvref_t<decltype(row)>;
-        auto *window = static_cast<typename Row::Window *>(Owner);
-        int left = row.Left, top = row.Top, width = row.Width, height = row.Height;
-        Follow_Edge(row.Right, grown_width, left, width);
-        Follow_Edge(row.Bottom, grown_height, top, height);
-        std::visit([&](auto member) { (window->*member)->SetBounds(left, top, width, height); },
-                   row.Member);
-    }
 }
 
 // One item of a window's menu; a null Parent puts it on the menu bar.

@@ -4,8 +4,8 @@
 // window's default button, while Tab moves on to the next control.
 #pragma once
 
-#include "Colors.h"
-#include "Controls.h"
+#include "vcl/Colors.h"
+#include "vcl/Controls.h"
 
 #include <string>
 #include <vector>

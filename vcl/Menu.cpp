@@ -1,6 +1,6 @@
-#include "Menu.h"
+#include "vcl/Menu.h"
 
-#include "Dispatch.h"
+#include "vcl/Dispatch.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,6 +22,15 @@ std::string TMenuItem::Caption() const {
 }
 void TMenuItem::SetCaption(const std::string &Value) {
     action_->setText(QString::fromStdString(Value));
+    action_->setSeparator(Value == "-");
+}
+
+bool TMenuItem::Enabled() const {
+    return action_->isEnabled();
+}
+
+void TMenuItem::SetEnabled(bool Value) {
+    action_->setEnabled(Value);
 }
 
 void TMenuItem::SetShortCut(TShortCut Value) {

@@ -1,9 +1,10 @@
 // Main menu and its items. An item with sub-items opens a menu; an item
-// without runs OnClick when chosen or when its shortcut is pressed.
+// without runs OnClick when chosen or when its shortcut is pressed, while it
+// is enabled. An item captioned "-" is a separator.
 #pragma once
 
-#include "Classes.h"
-#include "ShortCut.h"
+#include "vcl/Classes.h"
+#include "vcl/ShortCut.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,8 @@ public:
     void SetCaption(const std::string &Value);
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut Value);
+    bool Enabled() const;
+    void SetEnabled(bool Value);
     void SetName(const std::string &Value) override;
 
     void Add(TMenuItem *Item);

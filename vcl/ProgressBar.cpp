@@ -1,4 +1,4 @@
-#include "ProgressBar.h"
+#include "vcl/ProgressBar.h"
 
 #include <QProgressBar>
 

@@ -2,7 +2,7 @@
 // to Max, drawn as a bar without text, as on the classic desktop.
 #pragma once
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 class TProgressBar : public TControl {
 public:

@@ -1,6 +1,6 @@
-#include "RadioButton.h"
+#include "vcl/RadioButton.h"
 
-#include "Dispatch.h"
+#include "vcl/Dispatch.h"
 
 #include <QRadioButton>
 

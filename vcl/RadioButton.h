@@ -5,7 +5,7 @@
 // button that was not checked.
 #pragma once
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "Save_Working.h"
+#include "vcl/Save_Working.h"
 
-#include "Edit.h"
-#include "Label.h"
-#include "RadioButton.h"
+#include "vcl/Edit.h"
+#include "vcl/Label.h"
+#include "vcl/RadioButton.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

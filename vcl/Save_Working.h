@@ -7,9 +7,9 @@
 // and a failure is reported with the system's reason.
 #pragma once
 
-#include "Form.h"
-#include "Memo.h"
-#include "ShortCut.h"
+#include "vcl/Form.h"
+#include "vcl/Memo.h"
+#include "vcl/ShortCut.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ShortCut.h"
+#include "vcl/ShortCut.h"
 
 #include <QKeySequence>
 
@@ -13,6 +13,10 @@ int QtKeyFor(int code) {
         return code; // Qt uses the same codes for digits and letters
     }
     switch (code) {
+    case 0xBB: // the key with '=' and '+'
+        return Qt::Key_Plus;
+    case 0xBD: // the key with '-' and '_'
+        return Qt::Key_Minus;
     case 0x08:
         return Qt::Key_Backspace;
     case 0x0D:

@@ -11,6 +11,9 @@ using TShortCut = std::uint16_t;
 inline constexpr TShortCut scShift = 0x2000;
 inline constexpr TShortCut scCtrl = 0x4000;
 inline constexpr TShortCut scAlt = 0x8000;
+// Key codes without a character of their own: the keys with '+' and '-'.
+inline constexpr TShortCut vkOemPlus = 0xBB;
+inline constexpr TShortCut vkOemMinus = 0xBD;
 
 // The Qt key sequence of a short cut; empty for a key that Qt has no key for.
 QKeySequence Key_Sequence_Of(TShortCut Value);

@@ -1,4 +1,4 @@
-#include "Stream.h"
+#include "vcl/Stream.h"
 
 #include <QByteArray>
 #include <QFile>

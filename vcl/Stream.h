@@ -3,7 +3,7 @@
 // to letter case.
 #pragma once
 
-#include "Classes.h"
+#include "vcl/Classes.h"
 
 #include <cstddef>
 #include <cstdint>

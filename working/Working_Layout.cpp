@@ -1,11 +1,10 @@
-// The Working window's layout: its settings, its controls in the order they
-// are created, and where they go when the window is resized.
-#include "Working_Unit.h"
+// The Working window's layout: its settings and its controls in the order
+// they are created; the table follows the window's edges, Save its
+// bottom-left corner and Close its bottom-right corner.
+#include "working/Working_Unit.h"
 
-#include "Layout.h"
-#include "Save_Working.h"
-
-#include <algorithm>
+#include "vcl/Layout.h"
+#include "vcl/Save_Working.h"
 
 namespace {
 
@@ -19,6 +18,8 @@ constexpr int Button_Height = 32;
 
 // The steps are a table of numbers: their columns line up in a fixed pitch.
 const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
+// Table rows must not wrap; long lines scroll instead.
+const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
 
 const char *const Caption = "Working";
 const TForm_Layout Layout = {"Form_Working", Caption,       TBorderStyle::bsSizeable,
@@ -34,7 +35,10 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
      .Accessible_Name = "Working",
      .Font = &Table_Font,
      .Tab_Order = 0,
-     .Read_Only = true},
+     .Read_Only = true,
+     .Right = TEdge_Rule::Stretch,
+     .Bottom = TEdge_Rule::Stretch,
+     .Memo = &Table_Options},
     {.Member = &Self::BitBtn_Save,
      .Name = "BitBtn_Save",
      .Left = Margin,
@@ -46,6 +50,7 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
      .Accessible_Name = Save_Working_Accessible_Name,
      .Tab_Order = 1,
      .Event = &Self::BitBtn_SaveClick,
+     .Bottom = TEdge_Rule::Move,
      .Short_Cut = Save_Working_Short_Cut},
     {.Member = &Self::BitBtn_Close,
      .Name = "BitBtn_Close",
@@ -56,7 +61,9 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
      .Caption = "&Close",
      .Accessible_Name = "Close",
      .Tab_Order = 2,
-     .Event = &Self::BitBtn_CloseClick},
+     .Event = &Self::BitBtn_CloseClick,
+     .Right = TEdge_Rule::Move,
+     .Bottom = TEdge_Rule::Move},
 };
 
 } // namespace
@@ -64,20 +71,5 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
 void TForm_Working::Load_Layout() {
     Apply_Form_Layout(this, Layout);
     Create_Controls(this, Controls);
-    // Table rows must not wrap; long lines scroll instead.
-    Memo_Working->SetWordWrap(false);
-    Memo_Working->SetScrollBars(TScrollStyle::ssBoth);
-    OnResize = Bind(this, &Self::FormResize);
     OnHide = Bind(this, &Self::FormHide);
-}
-
-void TForm_Working::FormResize(TObject *Sender) {
-    (void)Sender;
-    const int width = ClientWidth();
-    const int height = ClientHeight();
-    Memo_Working->SetBounds(Margin, Margin, std::max(0, width - 2 * Margin),
-                            std::max(0, height - 3 * Margin - Button_Height));
-    BitBtn_Save->SetBounds(Margin, height - Margin - Button_Height, Button_Width, Button_Height);
-    BitBtn_Close->SetBounds(width - Margin - Button_Width, height - Margin - Button_Height,
-                            Button_Width, Button_Height);
 }

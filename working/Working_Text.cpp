@@ -1,8 +1,8 @@
-#include "Working_Text.h"
+#include "working/Working_Text.h"
 
-#include "Power_Steps.h"
-#include "StandardUnit.h"
-#include "Text_Rules.h"
+#include "arithmetic/Power_Steps.h"
+#include "arithmetic/StandardUnit.h"
+#include "arithmetic/Text_Rules.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // transform read, step by step. No toolkit here; the window shows the lines.
 #pragma once
 
-#include "Text_Rules.h"
+#include "arithmetic/Text_Rules.h"
 
 #include <cstdint>
 #include <string>

@@ -1,17 +1,18 @@
-#include "Working_Unit.h"
+#include "working/Working_Unit.h"
 
-#include "Application.h"
-#include "Save_Working.h"
-#include "Working_Text.h"
+#include "vcl/Application.h"
+#include "vcl/Save_Working.h"
+#include "working/Working_Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 TForm_Working *Form_Working = nullptr;
 
 namespace {
 
-// The gap between the main window and this one.
-constexpr int Margin = 8;
+// The gap between the main window and this one, at 100 percent.
+constexpr int Gap = 8;
 
 // The narrowest the window opens: its headings and the tables of the sample
 // key sets (with the largest message that comes back) show without
@@ -73,8 +74,9 @@ void TForm_Working::Place_Beside(const TForm *Main) {
     const int narrowest = Narrowest_Client_Width(Memo_Working) + frame;
     int width = own.Right - own.Left;
     const int height = own.Bottom - own.Top;
-    const int room_right = area.Right - (main.Right + Margin);
-    const int room_left = (main.Left - Margin) - area.Left;
+    const int gap = static_cast<int>(std::lround(Gap * Zoom()));
+    const int room_right = area.Right - (main.Right + gap);
+    const int room_left = (main.Left - gap) - area.Left;
     if (width > room_right && width > room_left) {
         const int narrower = std::max({room_right, room_left, narrowest});
         if (narrower < width) {
@@ -82,9 +84,9 @@ void TForm_Working::Place_Beside(const TForm *Main) {
             width = narrower;
         }
     }
-    int left = main.Right + Margin;
+    int left = main.Right + gap;
     if (width > room_right) {
-        left = width <= room_left ? main.Left - Margin - width : area.Right - width;
+        left = width <= room_left ? main.Left - gap - width : area.Right - width;
     }
     const int top = std::min(main.Top, area.Bottom - height);
     SetFramePosition(std::max(left, area.Left), std::max(top, area.Top));
@@ -106,10 +108,7 @@ void TForm_Working::Show_Beside(TForm *Main, TListeners<Text_Rules::Coded_Rows> 
 
 void Show_Working(TForm *Main, TListeners<Text_Rules::Coded_Rows> &Rows,
                   const Text_Rules::Coded_Rows &Now) {
-    if (Form_Working == nullptr && Application != nullptr && Application->MainForm() == Main) {
-        Application->CreateForm(Form_Working);
-    }
-    if (Form_Working != nullptr) {
-        Form_Working->Show_Beside(Main, Rows, Now);
+    if (TForm_Working *working = Owned_Form(Form_Working, Main)) {
+        working->Show_Beside(Main, Rows, Now);
     }
 }

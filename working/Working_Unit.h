@@ -6,11 +6,11 @@
 // and owns it when it is first chosen.
 #pragma once
 
-#include "BitBtn.h"
-#include "Form.h"
-#include "Listeners.h"
-#include "Memo.h"
-#include "Text_Rules.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Form.h"
+#include "vcl/Listeners.h"
+#include "vcl/Memo.h"
+#include "window_values/Window_Values.h"
 
 #include <optional>
 
@@ -32,7 +32,6 @@ public:
     void Coded_Rows_Change(const Text_Rules::Coded_Rows &Rows);
     void BitBtn_SaveClick(TObject *Sender);
     void BitBtn_CloseClick(TObject *Sender);
-    void FormResize(TObject *Sender);
     void FormHide(TObject *Sender);
 
 private:

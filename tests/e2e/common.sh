@@ -63,7 +63,10 @@ expect_clipboard() {
 
 # Pids that must not outlive the script: the program and any helper process.
 background_pids=()
-trap 'kill "${background_pids[@]}" 2>/dev/null || true' EXIT
+# The program keeps its settings (the zoom) here, never in the user's own.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'kill "${background_pids[@]}" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 # Starts the program and waits until its main window has the keyboard; sets
 # pid and window.

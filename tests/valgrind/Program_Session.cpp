@@ -5,12 +5,12 @@
 // the exit through the menu's shortcut, with the windows destroyed and the
 // application ended as after a real run. Exits 0 when the session went as
 // expected; tests/valgrind/run.sh runs it under valgrind's memcheck.
-#include "Application.h"
-#include "Form.h"
-#include "Key_Set_Unit.h"
-#include "Program.h"
-#include "RSA_Encrypt_AboutUnit.h"
-#include "RSA_Encrypt_Decrypt_Unit.h"
+#include "about/RSA_Encrypt_AboutUnit.h"
+#include "app/Program.h"
+#include "key_set/Key_Set_Unit.h"
+#include "main_window/RSA_Encrypt_Decrypt_Unit.h"
+#include "vcl/Application.h"
+#include "vcl/Form.h"
 
 #include <QApplication>
 #include <QTest>

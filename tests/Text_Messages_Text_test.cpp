@@ -1,12 +1,13 @@
-// Coding a short text in RSA blocks: the worked examples, the block size at
-// its edges, leading zeros coming back, each message for bad input and their
-// order, a wrong key pair, repeated blocks and blocks coded as themselves,
-// the coded-blocks filter and the text field's length, and random round
-// trips through key sets made by the key-set rules.
-#include "Edit_Filter.h"
-#include "Key_Set.h"
-#include "Text_Coding.h"
-#include "Text_Messages_Text.h"
+// The Text Messages window's rules, coding a short text in RSA blocks: the
+// worked examples, the block size at its edges, leading zeros coming back,
+// each message for bad input and their order, a wrong key pair, repeated
+// blocks and blocks coded as themselves, the coded-blocks filter and the text
+// field's length, and random round trips through key sets made by the
+// key-set rules.
+#include "arithmetic/Key_Set.h"
+#include "arithmetic/Text_Coding.h"
+#include "text_messages/Text_Messages_Text.h"
+#include "vcl/Edit_Filter.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ bool Shows_Decoding(const Text_Messages_View &View) {
     return false;
 }
 
-TEST(TextCodingTest, TheWorkedExamplesCodeAndComeBack) {
+TEST(TextMessagesTextTest, TheWorkedExamplesCodeAndComeBack) {
     const struct {
         const char *what;
         std::string text;
@@ -81,7 +82,7 @@ TEST(TextCodingTest, TheWorkedExamplesCodeAndComeBack) {
     }
 }
 
-TEST(TextCodingTest, TheBlocksTableForHelloShowsEveryStep) {
+TEST(TextMessagesTextTest, TheBlocksTableForHelloShowsEveryStep) {
     const Text_Messages_View view =
         Describe("HELLO", Letters, "17, 3233", "937 1924 717", "2753, 3233");
     const std::vector<std::string> lines = {
@@ -101,7 +102,7 @@ TEST(TextCodingTest, TheBlocksTableForHelloShowsEveryStep) {
     EXPECT_EQ(view.Text_Back, "HELLO");
 }
 
-TEST(TextCodingTest, ABlockHoldsTheMostCharactersWhoseLargestBlockIsBelowTheModulus) {
+TEST(TextMessagesTextTest, ABlockHoldsTheMostCharactersWhoseLargestBlockIsBelowTheModulus) {
     const struct {
         const char *what;
         Code code;
@@ -133,7 +134,7 @@ TEST(TextCodingTest, ABlockHoldsTheMostCharactersWhoseLargestBlockIsBelowTheModu
     EXPECT_EQ(Text_Coding::Block_Size(Characters, 18446744073709551615U), 6U);
 }
 
-TEST(TextCodingTest, LeadingZerosComeBack) {
+TEST(TextMessagesTextTest, LeadingZerosComeBack) {
     const struct {
         const char *what;
         std::uint64_t value;
@@ -171,14 +172,14 @@ TEST(TextCodingTest, LeadingZerosComeBack) {
     EXPECT_EQ(blocks[0].Padding, 0U);
 }
 
-TEST(TextCodingTest, TheTextComesBackInBlocksOfTheDecodingPairsSize) {
+TEST(TextMessagesTextTest, TheTextComesBackInBlocksOfTheDecodingPairsSize) {
     // Exponent 1 leaves each number as it is; a modulus of nine digits holds
     // four letters, eight digits, where 3233 holds two.
     const Text_Messages_View view = Describe("", Letters, "", "805 1212 1500", "1, 486982313");
     EXPECT_EQ(view.Text_Back, "  HE  LL  O");
 }
 
-TEST(TextCodingTest, BadInputShowsTheFirstMessageInOrderAndNoResultsForItsRow) {
+TEST(TextMessagesTextTest, BadInputShowsTheFirstMessageInOrderAndNoResultsForItsRow) {
     const char *above_encode =
         "The key pair to encode has a number above 2147483647, the largest operand.";
     const char *above_decode =
@@ -248,7 +249,7 @@ TEST(TextCodingTest, BadInputShowsTheFirstMessageInOrderAndNoResultsForItsRow) {
     }
 }
 
-TEST(TextCodingTest, OneRowsMessageLeavesTheOtherRowWorking) {
+TEST(TextMessagesTextTest, OneRowsMessageLeavesTheOtherRowWorking) {
     const Text_Messages_View view =
         Describe("HI!", Letters, "17, 3233", "937 1924 717", "2753, 3233");
     EXPECT_EQ(view.Encode_Message,
@@ -260,7 +261,7 @@ TEST(TextCodingTest, OneRowsMessageLeavesTheOtherRowWorking) {
     EXPECT_EQ(other.Decode_Message, "n must be above 26 to code a letter.");
 }
 
-TEST(TextCodingTest, AnEmptyFieldShowsNoResultsAndNoMessage) {
+TEST(TextMessagesTextTest, AnEmptyFieldShowsNoResultsAndNoMessage) {
     const struct {
         const char *what;
         std::string text, encode_pair, coded, decode_pair;
@@ -300,7 +301,7 @@ TEST(TextCodingTest, AnEmptyFieldShowsNoResultsAndNoMessage) {
     }
 }
 
-TEST(TextCodingTest, AWrongKeyPairShowsQuestionMarksAndSaysWhy) {
+TEST(TextMessagesTextTest, AWrongKeyPairShowsQuestionMarksAndSaysWhy) {
     const auto remark = [](int block, const char *value, const char *code) {
         return "Block " + std::to_string(block) + " decodes to " + value +
                ", which is no text in " + code +
@@ -335,7 +336,7 @@ TEST(TextCodingTest, AWrongKeyPairShowsQuestionMarksAndSaysWhy) {
     }
 }
 
-TEST(TextCodingTest, RepeatedBlocksAndBlocksCodedAsThemselvesAreRemarkedOn) {
+TEST(TextMessagesTextTest, RepeatedBlocksAndBlocksCodedAsThemselvesAreRemarkedOn) {
     const struct {
         const char *what;
         std::string text;
@@ -386,7 +387,7 @@ TEST(TextCodingTest, RepeatedBlocksAndBlocksCodedAsThemselvesAreRemarkedOn) {
     }
 }
 
-TEST(TextCodingTest, TheNumbersToDecodeFollowTheCodedBlocksWhenTheyChange) {
+TEST(TextMessagesTextTest, TheNumbersToDecodeFollowTheCodedBlocksWhenTheyChange) {
     const struct {
         const char *what;
         std::string text, shown, typed;
@@ -411,7 +412,7 @@ TEST(TextCodingTest, TheNumbersToDecodeFollowTheCodedBlocksWhenTheyChange) {
     }
 }
 
-TEST(TextCodingTest, TheCodedBlocksFilterKeepsNumbersAndSingleSpaces) {
+TEST(TextMessagesTextTest, TheCodedBlocksFilterKeepsNumbersAndSingleSpaces) {
     const struct {
         const char *what;
         std::string text;
@@ -450,7 +451,7 @@ TEST(TextCodingTest, TheCodedBlocksFilterKeepsNumbersAndSingleSpaces) {
     }
 }
 
-TEST(TextCodingTest, TheTextFieldKeepsItsFirst200Characters) {
+TEST(TextMessagesTextTest, TheTextFieldKeepsItsFirst200Characters) {
     const auto repeated = [](const std::string &piece, int count) {
         std::string text;
         for (int i = 0; i < count; ++i) {
@@ -475,7 +476,7 @@ TEST(TextCodingTest, TheTextFieldKeepsItsFirst200Characters) {
     }
 }
 
-TEST(TextCodingTest, MalformedUtf8IsCutIntoCharactersOfOneByte) {
+TEST(TextMessagesTextTest, MalformedUtf8IsCutIntoCharactersOfOneByte) {
     const struct {
         const char *what;
         std::string text;
@@ -536,7 +537,7 @@ void Expect_Round_Trip(const Key_Set::Key_Set_Numbers &Set, const std::string &T
     EXPECT_TRUE(Remarks(decoded).empty()) << what;
 }
 
-TEST(TextCodingTest, RandomTextsComeBackWithTheOtherPairOfRandomKeySets) {
+TEST(TextMessagesTextTest, RandomTextsComeBackWithTheOtherPairOfRandomKeySets) {
     std::mt19937_64 generator(20240613);
     for (int round = 0; round < 200; ++round) {
         const auto [p, q] = Key_Set::Random_Primes(generator);
@@ -556,7 +557,7 @@ TEST(TextCodingTest, RandomTextsComeBackWithTheOtherPairOfRandomKeySets) {
     }
 }
 
-TEST(TextCodingTest, RandomTextsComeBackWithEverySmallKeySet) {
+TEST(TextMessagesTextTest, RandomTextsComeBackWithEverySmallKeySet) {
     std::mt19937_64 generator(7);
     std::vector<std::uint64_t> primes;
     for (std::uint64_t value = 2; value < 80; ++value) {
