@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -74,6 +75,13 @@ protected:
     void paintEvent(QPaintEvent *event) override {
         StopHandBack();
         QWidget::paintEvent(event);
+    }
+
+    // The window manager puts its frame around a shown window a moment
+    // after the showing, and moves the window to make room for it.
+    void moveEvent(QMoveEvent *event) override {
+        QWidget::moveEvent(event);
+        form_->FrameMayHaveChanged();
     }
 
     // The layout has given the client area its new size by now.
@@ -227,17 +235,20 @@ QMargins Frame_Of(const QWidget *window) {
 }
 
 // The frame around a window: its own once it has one, else that of another
-// shown window, which it will get the like of (the first showing checks).
+// shown window, which it will get the like of (a moved window checks). Just
+// after its first showing a window has no frame yet: the window manager
+// adds it a moment later.
 QMargins Frame_Margins(const QWidget *window, const std::vector<TForm *> &forms) {
-    if (window->isVisible()) {
+    if (window->isVisible() && !Frame_Of(window).isNull()) {
         return Frame_Of(window);
     }
     for (const TForm *form : forms) {
-        if (form->Widget() != window && form->Widget()->isVisible()) {
+        if (form->Widget() != window && form->Widget()->isVisible() &&
+            !Frame_Of(form->Widget()).isNull()) {
             return Frame_Of(form->Widget());
         }
     }
-    return {};
+    return window->isVisible() ? Frame_Of(window) : QMargins();
 }
 
 QRect Available_Area(const QWidget *window) {
@@ -691,6 +702,17 @@ void TForm::FitShownFrame() {
     }
     KeepOnScreen();
     zooming_ = false;
+}
+
+void TForm::FrameMayHaveChanged() {
+    if (!sized_ || zooming_ || Zoom() == 1.0 || !Window()->isVisible()) {
+        return;
+    }
+    const QMargins frame = Frame_Of(Window());
+    if (frame !=
+        QMargins(fittedFrame_.Left, fittedFrame_.Top, fittedFrame_.Right, fittedFrame_.Bottom)) {
+        FitShownFrame();
+    }
 }
 
 void TForm::ShowRestored() {

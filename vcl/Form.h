@@ -141,6 +141,9 @@ private:
     void FitScreen();
     void KeepOnScreen();
     void FitShownFrame();
+    // Fits the window again where its frame is not the one it was fitted
+    // with.
+    void FrameMayHaveChanged();
     void ZoomMenus();
     void SetScrolled(bool Value);
     void AddZoomShortcuts();

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# With a window manager on a 1024x768 screen: Ctrl++ zooms the main window,
+# the zoom is kept for the next start, and a window opened at 300 percent
+# fits the screen with its frame and title bar, then shrinks back with
+# Ctrl+0 while it is open.
+set -euo pipefail
+source "$(dirname "$0")/common.sh" "$@"
+
+command -v openbox >/dev/null || fail "openbox is not installed"
+openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+background_pids+=($!)
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+# Sets X, Y, WIDTH and HEIGHT of a window's client area on the screen
+# (xdotool counts a framed window's place from its frame twice over).
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Waits (at most five seconds) until the window's client is Width wide.
+wait_width() {
+    local id=$1 width=$2
+    for _ in $(seq 50); do
+        client_geometry "$id"
+        ((WIDTH == width)) && return
+        sleep 0.1
+    done
+    fail "the window is $WIDTH pixels wide, not $width"
+}
+
+# Fails unless the window, with the frame the window manager put round it,
+# lies within the screen.
+expect_frame_on_screen() {
+    local id=$1 what=$2 extents left right top bottom
+    for _ in $(seq 50); do
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+        [[ -n $extents ]] && break
+        sleep 0.1
+    done
+    [[ -n $extents ]] || fail "$what has no frame"
+    IFS=', ' read -r left right top bottom <<<"$extents"
+    sleep 0.5
+    client_geometry "$id"
+    ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 && Y + HEIGHT + bottom <= 768)) ||
+        fail "$what (${WIDTH}x${HEIGHT} at $X,$Y, frame $extents) leaves the 1024x768 screen"
+    echo "ok: $what fits the screen with its frame (${WIDTH}x${HEIGHT} at $X,$Y)"
+}
+
+start_program
+client_geometry "$window"
+width_100=$WIDTH
+xdotool key --delay 50 ctrl+plus ctrl+plus
+wait_width "$window" $(((width_100 * 150 + 50) / 100))
+echo "ok: Ctrl++ twice makes the main window 150 percent wide"
+xdotool key alt+F4
+wait_exit "Alt+F4"
+
+start_program
+wait_width "$window" $(((width_100 * 150 + 50) / 100))
+echo "ok: the next start opens at 150 percent"
+xdotool key --delay 50 ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+xdotool key ctrl+b
+breaker=$(wait_window "Break a Key")
+expect_frame_on_screen "$breaker" "Break a Key at 300 percent"
+xdotool key ctrl+0
+wait_width "$breaker" 760
+echo "ok: Ctrl+0 in the open Break a Key window brings it back to 760 pixels"
+xdotool key Escape
+wait_window_gone "Break a Key" "Escape did not close Break a Key"
+wait_width "$window" "$width_100"
+echo "ok: the main window is back at its size too"
+xdotool key alt+F4
+wait_exit "Alt+F4"
