@@ -29,10 +29,15 @@ Row Label(TLabel *Self::*Member, const char *Name, int Left, int Top, int Width,
     return {Member, Name, Left, Top, Width, 28, Caption, nullptr, nullptr, &Text_Font};
 }
 
-// A line whose caption is its accessible name, hidden while it has none.
-Row Line(TLabel *Self::*Member, const char *Name, int Top, int Height = 24) {
-    return {Member, Name, 8, Top, 744, Height, nullptr, nullptr, nullptr, &Message_Font};
-}
+// The pair to break and the lines across the window; a line is hidden while
+// it has no caption.
+const TLabelled_Rows<Row> Rows = {.Client_Width = 760,
+                                  .Margin = 8,
+                                  .Label_Width = 200,
+                                  .Field_Height = 28,
+                                  .Line_Height = 24,
+                                  .Label_Font = &Text_Font,
+                                  .Line_Font = &Message_Font};
 
 Row Field(TEdit *Self::*Member, const char *Name, int Left, int Top, int Width, const char *Hint,
           const char *Accessible_Name, int Tab_Order, THandler<Self> Change, bool Read_Only) {
@@ -67,14 +72,14 @@ Row Button(TBitBtn *Self::*Member, const char *Name, int Left, int Top, int Widt
 // on another button or in the working breaks the pair; Escape cancels a run
 // before it would close the window.
 const Row Controls[] = {
-    Label(&Self::Label_Public_Pair, "Label_Public_Pair", 8, 8, 200, "Public pair to break:"),
-    Field(&Self::Edit_Public_Pair, "Edit_Public_Pair", 216, 8, 400,
-          "Enter a public pair e, n here: e and n of up to 19 digits each", "Public pair to break",
-          0, &Self::Edit_Public_PairChange, false),
-    Label(&Self::Label_Bits, "Label_Bits", 8, 44, 200, "Bits of n:"),
-    Field(&Self::Edit_Bits, "Edit_Bits", 216, 44, 60,
-          "How many bits n has in a random public pair, from 6 to 60", "Bits of n", 1,
-          &Self::Edit_BitsChange, false),
+    Rows.Label(&Self::Label_Public_Pair, "Label_Public_Pair", 8, "Public pair to break:"),
+    Rows.Field(&Self::Edit_Public_Pair, "Edit_Public_Pair", 8, 400,
+               "Enter a public pair e, n here: e and n of up to 19 digits each",
+               "Public pair to break", 0, &Self::Edit_Public_PairChange, &Text_Font),
+    Rows.Label(&Self::Label_Bits, "Label_Bits", 44, "Bits of n:"),
+    Rows.Field(&Self::Edit_Bits, "Edit_Bits", 44, 60,
+               "How many bits n has in a random public pair, from 6 to 60", "Bits of n", 1,
+               &Self::Edit_BitsChange, &Text_Font),
     Button(&Self::BitBtn_Random_Public_Pair, "BitBtn_Random_Public_Pair", 292, 43, 220,
            "Random Public Pair",
            "Put a random public pair whose n has that many bits into the public pair to break", 2,
@@ -92,10 +97,10 @@ const Row Controls[] = {
      "How far the running method has come", "Progress"},
     // The message for a pair that cannot be broken shows in place of the
     // methods' lines; the list of up to 63 prime factors takes three.
-    Line(&Self::Label_Message, "Label_Message", 118, 72),
-    Line(&Self::Label_Pollards_Rho, "Label_Pollards_Rho", 118),
-    Line(&Self::Label_Fermat, "Label_Fermat", 142),
-    Line(&Self::Label_Trial_Division, "Label_Trial_Division", 166),
+    Rows.Line(&Self::Label_Message, "Label_Message", 118, 72),
+    Rows.Line(&Self::Label_Pollards_Rho, "Label_Pollards_Rho", 118),
+    Rows.Line(&Self::Label_Fermat, "Label_Fermat", 142),
+    Rows.Line(&Self::Label_Trial_Division, "Label_Trial_Division", 166),
     Label(&Self::Label_Prime_P, "Label_Prime_P", 8, 200, 170, "Prime factor p:"),
     Field(&Self::Edit_Prime_P, "Edit_Prime_P", 184, 200, 196, "The smaller prime factor of n",
           "Prime factor p", 5, nullptr, true),
@@ -114,8 +119,8 @@ const Row Controls[] = {
           true),
     Button(&Self::BitBtn_Copy_Private, "BitBtn_Copy_Private", 560, 271, 192, "Copy Private Pair",
            "Copy the private pair to the clipboard", 10, &Self::BitBtn_Copy_PrivateClick),
-    Line(&Self::Label_Not_Usable, "Label_Not_Usable", 308),
-    Line(&Self::Label_Same_Exponents, "Label_Same_Exponents", 332),
+    Rows.Line(&Self::Label_Not_Usable, "Label_Not_Usable", 308),
+    Rows.Line(&Self::Label_Same_Exponents, "Label_Same_Exponents", 332),
     {&Self::Label_Working, "Label_Working", 8, 360, 180, 24, "Working:", nullptr, nullptr,
      &Text_Font},
     {&Self::Memo_Working, "Memo_Working", 8, 384, 744, 126, nullptr,

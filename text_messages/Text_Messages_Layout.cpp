@@ -56,51 +56,16 @@ const TForm_Layout Layout = {.Name = "Form_Text_Messages",
 
 using Row = TLayout_Row<Self, TLabel, TEdit, TRadioButton, TBitBtn, TMemo>;
 
-Row Label(TLabel *Self::*Member, const char *Name, int Top, const char *Caption) {
-    return {.Member = Member,
-            .Name = Name,
-            .Left = Margin,
-            .Top = Top,
-            .Width = Label_Width,
-            .Height = Field_Height,
-            .Caption = Caption,
-            .Font = &Text_Font};
-}
-
-// A line that says something of the row above it; its caption, written as
-// the inputs change, is what a screen reader reads.
-Row Line(TLabel *Self::*Member, const char *Name, int Top) {
-    return {.Member = Member,
-            .Name = Name,
-            .Left = Margin,
-            .Top = Top,
-            .Width = Client_Width - 2 * Margin,
-            .Height = Line_Height,
-            .Font = &Message_Font,
-            .Right = TEdge_Rule::Stretch};
-}
-
-// An input field, or with Change null a read-only result.
-// A field as wide as the window reaches to the right margin or to the
-// button beside it, as the window grows.
-Row Field(TEdit *Self::*Member, const char *Name, int Top, int Width, const char *Hint,
-          const char *Accessible_Name, int Tab_Order, THandler<Self> Change,
-          const TFont_Row *Font) {
-    const bool wide = Width != Key_Pair_Width;
-    return {.Member = Member,
-            .Name = Name,
-            .Left = Field_Left,
-            .Top = Top,
-            .Width = Width,
-            .Height = Field_Height,
-            .Hint = Hint,
-            .Accessible_Name = Accessible_Name,
-            .Font = Font,
-            .Tab_Order = Tab_Order,
-            .Event = Change,
-            .Read_Only = Change == nullptr,
-            .Right = wide ? TEdge_Rule::Stretch : TEdge_Rule::Stay};
-}
+// The texts and results as wide as the window reach to the right margin or
+// to the button beside it, and follow it as the window grows.
+const TLabelled_Rows<Row> Rows = {.Client_Width = Client_Width,
+                                  .Margin = Margin,
+                                  .Label_Width = Label_Width,
+                                  .Field_Height = Field_Height,
+                                  .Line_Height = Line_Height,
+                                  .Label_Font = &Text_Font,
+                                  .Line_Font = &Message_Font,
+                                  .Line_Right = TEdge_Rule::Stretch};
 
 Row Button(TBitBtn *Self::*Member, const char *Name, int Top, const char *Caption, const char *Hint,
            const char *Accessible_Name, int Tab_Order, THandler<Self> Click) {
@@ -137,11 +102,11 @@ Row Radio(TRadioButton *Self::*Member, const char *Name, int Left, int Width, co
 
 // The controls in the order in which they are created.
 const Row Controls[] = {
-    Label(&Self::Label_Text, "Label_Text", 8, "Text:"),
-    Field(&Self::Edit_Text, "Edit_Text", 8, Wide_Width,
-          "Type a short text here, at most 200 characters", "Text", 0, &Self::Edit_TextChange,
-          &Long_Text_Font),
-    Label(&Self::Label_Code, "Label_Code", 44, "Code:"),
+    Rows.Label(&Self::Label_Text, "Label_Text", 8, "Text:"),
+    Rows.Field(&Self::Edit_Text, "Edit_Text", 8, Wide_Width,
+               "Type a short text here, at most 200 characters", "Text", 0, &Self::Edit_TextChange,
+               &Long_Text_Font, TEdge_Rule::Stretch),
+    Rows.Label(&Self::Label_Code, "Label_Code", 44, "Code:"),
     Radio(&Self::RadioButton_Letters, "RadioButton_Letters", Field_Left, 180, "&Letters (A = 01)",
           "Space = 00, A = 01, B = 02, ... Z = 26; small letters are read as capitals", "Letters",
           1),
@@ -149,35 +114,37 @@ const Row Controls[] = {
           Client_Width - Margin - (Field_Left + 188), "&Character codes (A = 065)",
           "Each character's code, from space = 032 to ~ = 126, in three digits", "Character codes",
           2),
-    Label(&Self::Label_Encode_Pair, "Label_Encode_Pair", 80, "Key pair to encode:"),
-    Field(&Self::Edit_Encode_Pair, "Edit_Encode_Pair", 80, Key_Pair_Width,
-          "Enter a pair of numbers here, separated by a comma", "Key pair to encode", 3,
-          &Self::Edit_Encode_PairChange, &Text_Font),
-    Line(&Self::Label_Block_Size, "Label_Block_Size", 112),
-    Line(&Self::Label_Encode_Message, "Label_Encode_Message", 134),
-    Label(&Self::Label_Coded_Blocks, "Label_Coded_Blocks", 164, "Coded blocks:"),
-    Field(&Self::Edit_Coded_Blocks, "Edit_Coded_Blocks", 164, Beside_Width,
-          "Each block's number to the power of the exponent, modulo the modulus", "Coded blocks", 4,
-          nullptr, &Long_Text_Font),
+    Rows.Label(&Self::Label_Encode_Pair, "Label_Encode_Pair", 80, "Key pair to encode:"),
+    Rows.Field(&Self::Edit_Encode_Pair, "Edit_Encode_Pair", 80, Key_Pair_Width,
+               "Enter a pair of numbers here, separated by a comma", "Key pair to encode", 3,
+               &Self::Edit_Encode_PairChange, &Text_Font),
+    Rows.Line(&Self::Label_Block_Size, "Label_Block_Size", 112),
+    Rows.Line(&Self::Label_Encode_Message, "Label_Encode_Message", 134),
+    Rows.Label(&Self::Label_Coded_Blocks, "Label_Coded_Blocks", 164, "Coded blocks:"),
+    Rows.Result(&Self::Edit_Coded_Blocks, "Edit_Coded_Blocks", 164, Beside_Width,
+                "Each block's number to the power of the exponent, modulo the modulus",
+                "Coded blocks", 4, &Long_Text_Font, TEdge_Rule::Stretch),
     Button(&Self::BitBtn_Copy, "BitBtn_Copy", 163, "Copy", "Copy the coded blocks to the clipboard",
            "Copy coded blocks", 5, &Self::BitBtn_CopyClick),
-    Label(&Self::Label_Blocks_To_Decode, "Label_Blocks_To_Decode", 200, "Coded blocks to decode:"),
-    Field(&Self::Edit_Blocks_To_Decode, "Edit_Blocks_To_Decode", 200, Beside_Width,
-          "The numbers to decode, separated by spaces; they follow the coded blocks above",
-          "Coded blocks to decode", 6, &Self::Edit_Blocks_To_DecodeChange, &Long_Text_Font),
+    Rows.Label(&Self::Label_Blocks_To_Decode, "Label_Blocks_To_Decode", 200,
+               "Coded blocks to decode:"),
+    Rows.Field(&Self::Edit_Blocks_To_Decode, "Edit_Blocks_To_Decode", 200, Beside_Width,
+               "The numbers to decode, separated by spaces; they follow the coded blocks above",
+               "Coded blocks to decode", 6, &Self::Edit_Blocks_To_DecodeChange, &Long_Text_Font,
+               TEdge_Rule::Stretch),
     Button(&Self::BitBtn_Paste, "BitBtn_Paste", 199, "Paste",
            "Paste coded blocks from the clipboard here", "Paste coded blocks to decode", 7,
            &Self::BitBtn_PasteClick),
-    Label(&Self::Label_Decode_Pair, "Label_Decode_Pair", 236, "Key pair to decode:"),
-    Field(&Self::Edit_Decode_Pair, "Edit_Decode_Pair", 236, Key_Pair_Width,
-          "Enter a pair of numbers here, separated by a comma", "Key pair to decode", 8,
-          &Self::Edit_Decode_PairChange, &Text_Font),
-    Line(&Self::Label_Decode_Message, "Label_Decode_Message", 268),
-    Label(&Self::Label_Text_Back, "Label_Text_Back", 296, "Text back:"),
-    Field(&Self::Edit_Text_Back, "Edit_Text_Back", 296, Wide_Width,
-          "The coded blocks to decode, decoded and read back as text", "Text back", 9, nullptr,
-          &Long_Text_Font),
-    Label(&Self::Label_Blocks, "Label_Blocks", 332, "Blocks:"),
+    Rows.Label(&Self::Label_Decode_Pair, "Label_Decode_Pair", 236, "Key pair to decode:"),
+    Rows.Field(&Self::Edit_Decode_Pair, "Edit_Decode_Pair", 236, Key_Pair_Width,
+               "Enter a pair of numbers here, separated by a comma", "Key pair to decode", 8,
+               &Self::Edit_Decode_PairChange, &Text_Font),
+    Rows.Line(&Self::Label_Decode_Message, "Label_Decode_Message", 268),
+    Rows.Label(&Self::Label_Text_Back, "Label_Text_Back", 296, "Text back:"),
+    Rows.Result(&Self::Edit_Text_Back, "Edit_Text_Back", 296, Wide_Width,
+                "The coded blocks to decode, decoded and read back as text", "Text back", 9,
+                &Long_Text_Font, TEdge_Rule::Stretch),
+    Rows.Label(&Self::Label_Blocks, "Label_Blocks", 332, "Blocks:"),
     {.Member = &Self::BitBtn_Save,
      .Name = "BitBtn_Save",
      .Left = Button_Left,

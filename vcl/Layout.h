@@ -11,8 +11,10 @@
 
 #include "vcl/BitBtn.h"
 #include "vcl/Classes.h"
+#include "vcl/Edit.h"
 #include "vcl/Font.h"
 #include "vcl/Form.h"
+#include "vcl/Label.h"
 #include "vcl/Memo.h"
 #include "vcl/Menu.h"
 
@@ -89,6 +91,81 @@ template <class Form, class... Kinds> struct TLayout_Row {
     TModalResult Modal_Result = mrNone; // a button that ends a modal showing
     // A key that presses a button from anywhere in its window.
     TShortCut Short_Cut = 0;
+};
+
+// A window of labelled rows: each label at the left margin with its field
+// beside it, and lines across the window that say something of the rows
+// above them. Row is the window's row type; a row that Stretches follows the
+// right edge of a resizable window.
+template <class Row> struct TLabelled_Rows {
+    using Form = typename Row::Window;
+
+    int Client_Width;
+    int Margin;
+    int Label_Width;
+    int Field_Height;
+    int Line_Height;
+    const TFont_Row *Label_Font;
+    const TFont_Row *Line_Font;
+    // Stretch: the lines follow the right edge of a resizable window.
+    TEdge_Rule Line_Right = TEdge_Rule::Stay;
+
+    constexpr int Field_Left() const { return Margin + Label_Width + Margin; }
+    // The width of a field that ends at the right margin.
+    constexpr int Wide_Width() const { return Client_Width - Margin - Field_Left(); }
+
+    Row Label(TLabel *Form::*Member, const char *Name, int Top, const char *Caption) const {
+        return {.Member = Member,
+                .Name = Name,
+                .Left = Margin,
+                .Top = Top,
+                .Width = Label_Width,
+                .Height = Field_Height,
+                .Caption = Caption,
+                .Font = Label_Font};
+    }
+
+    // Its caption, written by the window, is what a screen reader reads.
+    Row Line(TLabel *Form::*Member, const char *Name, int Top, int Height) const {
+        return {.Member = Member,
+                .Name = Name,
+                .Left = Margin,
+                .Top = Top,
+                .Width = Client_Width - 2 * Margin,
+                .Height = Height,
+                .Font = Line_Font,
+                .Right = Line_Right};
+    }
+    Row Line(TLabel *Form::*Member, const char *Name, int Top) const {
+        return Line(Member, Name, Top, Line_Height);
+    }
+
+    Row Field(TEdit *Form::*Member, const char *Name, int Top, int Width, const char *Hint,
+              const char *Accessible_Name, int Tab_Order, THandler<Form> Change,
+              const TFont_Row *Font, TEdge_Rule Right = TEdge_Rule::Stay) const {
+        return {.Member = Member,
+                .Name = Name,
+                .Left = Field_Left(),
+                .Top = Top,
+                .Width = Width,
+                .Height = Field_Height,
+                .Hint = Hint,
+                .Accessible_Name = Accessible_Name,
+                .Font = Font,
+                .Tab_Order = Tab_Order,
+                .Event = Change,
+                .Right = Right};
+    }
+
+    // A result: read-only, but it takes the keyboard for selecting and copying.
+    Row Result(TEdit *Form::*Member, const char *Name, int Top, int Width, const char *Hint,
+               const char *Accessible_Name, int Tab_Order, const TFont_Row *Font,
+               TEdge_Rule Right = TEdge_Rule::Stay) const {
+        Row row = Field(Member, Name, Top, Width, Hint, Accessible_Name, Tab_Order, nullptr, Font,
+                        Right);
+        row.Read_Only = true;
+        return row;
+    }
 };
 
 // The settings that every kind of control shares; the form keeps the place
