@@ -107,8 +107,13 @@ template <class Row> struct TLabelled_Rows {
     int Line_Height;
     const TFont_Row *Label_Font;
     const TFont_Row *Line_Font;
-    // Stretch: the lines follow the right edge of a resizable window.
-    TEdge_Rule Line_Right = TEdge_Rule::Stay;
+    // In a resizable window the lines and the memo across it follow its
+    // right edge, the memo its bottom edge too.
+    bool Sizeable = false;
+
+    constexpr TEdge_Rule Across() const {
+        return Sizeable ? TEdge_Rule::Stretch : TEdge_Rule::Stay;
+    }
 
     constexpr int Field_Left() const { return Margin + Label_Width + Margin; }
     // The width of a field that ends at the right margin.
@@ -134,10 +139,17 @@ template <class Row> struct TLabelled_Rows {
                 .Width = Client_Width - 2 * Margin,
                 .Height = Height,
                 .Font = Line_Font,
-                .Right = Line_Right};
+                .Right = Across()};
     }
     Row Line(TLabel *Form::*Member, const char *Name, int Top) const {
         return Line(Member, Name, Top, Line_Height);
+    }
+
+    // A label one line high, over the memo below it.
+    Row Heading(TLabel *Form::*Member, const char *Name, int Top, const char *Caption) const {
+        Row row = Label(Member, Name, Top, Caption);
+        row.Height = Line_Height;
+        return row;
     }
 
     Row Field(TEdit *Form::*Member, const char *Name, int Top, int Width, const char *Hint,
@@ -161,10 +173,30 @@ template <class Row> struct TLabelled_Rows {
     Row Result(TEdit *Form::*Member, const char *Name, int Top, int Width, const char *Hint,
                const char *Accessible_Name, int Tab_Order, const TFont_Row *Font,
                TEdge_Rule Right = TEdge_Rule::Stay) const {
-        Row row = Field(Member, Name, Top, Width, Hint, Accessible_Name, Tab_Order, nullptr, Font,
-                        Right);
+        Row row =
+            Field(Member, Name, Top, Width, Hint, Accessible_Name, Tab_Order, nullptr, Font, Right);
         row.Read_Only = true;
         return row;
+    }
+
+    // A read-only memo across the window, Height high.
+    Row Memo(TMemo *Form::*Member, const char *Name, int Top, int Height, const char *Hint,
+             const char *Accessible_Name, const TFont_Row *Font, int Tab_Order,
+             const TMemo_Options *Options) const {
+        return {.Member = Member,
+                .Name = Name,
+                .Left = Margin,
+                .Top = Top,
+                .Width = Client_Width - 2 * Margin,
+                .Height = Height,
+                .Hint = Hint,
+                .Accessible_Name = Accessible_Name,
+                .Font = Font,
+                .Tab_Order = Tab_Order,
+                .Read_Only = true,
+                .Right = Across(),
+                .Bottom = Across(),
+                .Memo = Options};
     }
 };
 

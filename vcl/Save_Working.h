@@ -8,6 +8,7 @@
 #pragma once
 
 #include "vcl/Form.h"
+#include "vcl/Layout.h"
 #include "vcl/Memo.h"
 #include "vcl/ShortCut.h"
 
@@ -30,6 +31,29 @@ inline constexpr const char *Save_Working_Caption = "Save...";
 inline constexpr const char *Save_Working_Hint = "Save the working as a text or PDF file";
 inline constexpr const char *Save_Working_Accessible_Name = "Save working";
 inline constexpr TShortCut Save_Working_Short_Cut = scCtrl | 'S';
+
+// The row of a window's Save button: its member BitBtn_Save, pressed, runs
+// its BitBtn_SaveClick.
+template <class Row>
+Row Save_Working_Row(int Left, int Top, int Width, int Height, const TFont_Row *Font, int Tab_Order,
+                     TEdge_Rule Right = TEdge_Rule::Stay, TEdge_Rule Bottom = TEdge_Rule::Stay) {
+    using Form = typename Row::Window;
+    return {.Member = &Form::BitBtn_Save,
+            .Name = "BitBtn_Save",
+            .Left = Left,
+            .Top = Top,
+            .Width = Width,
+            .Height = Height,
+            .Caption = Save_Working_Caption,
+            .Hint = Save_Working_Hint,
+            .Accessible_Name = Save_Working_Accessible_Name,
+            .Font = Font,
+            .Tab_Order = Tab_Order,
+            .Event = &Form::BitBtn_SaveClick,
+            .Right = Right,
+            .Bottom = Bottom,
+            .Short_Cut = Save_Working_Short_Cut};
+}
 
 enum class THandout_Kind { Text, Pdf };
 

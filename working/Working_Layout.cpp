@@ -25,7 +25,9 @@ const char *const Caption = "Working";
 const TForm_Layout Layout = {"Form_Working", Caption,       TBorderStyle::bsSizeable,
                              Client_Width,   Client_Height, TPosition::poDesigned};
 
-const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
+using Row = TLayout_Row<Self, TMemo, TBitBtn>;
+
+const Row Controls[] = {
     {.Member = &Self::Memo_Working,
      .Name = "Memo_Working",
      .Left = Margin,
@@ -39,19 +41,8 @@ const TLayout_Row<Self, TMemo, TBitBtn> Controls[] = {
      .Right = TEdge_Rule::Stretch,
      .Bottom = TEdge_Rule::Stretch,
      .Memo = &Table_Options},
-    {.Member = &Self::BitBtn_Save,
-     .Name = "BitBtn_Save",
-     .Left = Margin,
-     .Top = Client_Height - Margin - Button_Height,
-     .Width = Button_Width,
-     .Height = Button_Height,
-     .Caption = Save_Working_Caption,
-     .Hint = Save_Working_Hint,
-     .Accessible_Name = Save_Working_Accessible_Name,
-     .Tab_Order = 1,
-     .Event = &Self::BitBtn_SaveClick,
-     .Bottom = TEdge_Rule::Move,
-     .Short_Cut = Save_Working_Short_Cut},
+    Save_Working_Row<Row>(Margin, Client_Height - Margin - Button_Height, Button_Width,
+                          Button_Height, nullptr, 1, TEdge_Rule::Stay, TEdge_Rule::Move),
     {.Member = &Self::BitBtn_Close,
      .Name = "BitBtn_Close",
      .Left = Client_Width - Margin - Button_Width,
