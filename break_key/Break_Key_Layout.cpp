@@ -36,6 +36,7 @@ const TLabelled_Rows<Row> Rows = {.Client_Width = 760,
                                   .Label_Width = 200,
                                   .Field_Height = 28,
                                   .Line_Height = 24,
+                                  .Button_Height = 30,
                                   .Label_Font = &Text_Font,
                                   .Line_Font = &Message_Font};
 
@@ -45,27 +46,12 @@ Row Field(TEdit *Self::*Member, const char *Name, int Left, int Top, int Width, 
             Accessible_Name, &Text_Font, Tab_Order, Change, Read_Only};
 }
 
+// A button is read by its caption.
 Row Button(TBitBtn *Self::*Member, const char *Name, int Left, int Top, int Width,
            const char *Caption, const char *Hint, int Tab_Order, THandler<Self> Click,
            TButton_Role Role = TButton_Role::None, TModalResult Result = mrNone) {
-    return {Member,
-            Name,
-            Left,
-            Top,
-            Width,
-            30,
-            Caption,
-            Hint,
-            Caption,
-            &Text_Font,
-            Tab_Order,
-            Click,
-            false,
-            TEdge_Rule::Stay,
-            TEdge_Rule::Stay,
-            nullptr,
-            Role,
-            Result};
+    return Rows.Button(Member, Name, Left, Top, Width, Caption, Hint, Caption, Tab_Order, Click,
+                       TEdge_Rule::Stay, Role, Result);
 }
 
 // Captions are UTF-8; U+00D7 is the multiplication sign. Enter anywhere but

@@ -105,6 +105,7 @@ template <class Row> struct TLabelled_Rows {
     int Label_Width;
     int Field_Height;
     int Line_Height;
+    int Button_Height;
     const TFont_Row *Label_Font;
     const TFont_Row *Line_Font;
     // In a resizable window the lines and the memo across it follow its
@@ -177,6 +178,28 @@ template <class Row> struct TLabelled_Rows {
             Field(Member, Name, Top, Width, Hint, Accessible_Name, Tab_Order, nullptr, Font, Right);
         row.Read_Only = true;
         return row;
+    }
+
+    // A button in the labels' font.
+    Row Button(TBitBtn *Form::*Member, const char *Name, int Left, int Top, int Width,
+               const char *Caption, const char *Hint, const char *Accessible_Name, int Tab_Order,
+               THandler<Form> Click, TEdge_Rule Right = TEdge_Rule::Stay,
+               TButton_Role Role = TButton_Role::None, TModalResult Result = mrNone) const {
+        return {.Member = Member,
+                .Name = Name,
+                .Left = Left,
+                .Top = Top,
+                .Width = Width,
+                .Height = Button_Height,
+                .Caption = Caption,
+                .Hint = Hint,
+                .Accessible_Name = Accessible_Name,
+                .Font = Label_Font,
+                .Tab_Order = Tab_Order,
+                .Event = Click,
+                .Right = Right,
+                .Role = Role,
+                .Modal_Result = Result};
     }
 
     // A read-only memo across the window, Height high.
