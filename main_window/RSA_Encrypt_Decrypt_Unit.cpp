@@ -70,38 +70,31 @@ void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Encode_2Click(TObject *Sender) {
     Coded_Messages_Changed();
 }
 
-void TForm_Main_Encrypt_Decrypt::Edit_MessageChange(TObject *Sender) {
+void TForm_Main_Encrypt_Decrypt::Input_Changed(TObject *Sender, bool Coded_Messages_Stale) {
     if (!Handlers_Enabled) {
         return;
     }
-    // The field's filter has run; the coded messages belong to the old text.
-    {
+    if (Coded_Messages_Stale) {
         const Gate_Closed gate(Handlers_Enabled);
         Empty_Coded_Messages();
     }
     Update_All(Sender);
     Coded_Messages_Changed();
+}
+
+void TForm_Main_Encrypt_Decrypt::Edit_MessageChange(TObject *Sender) {
+    // The field's filter has run; the coded messages belong to the old text.
+    Input_Changed(Sender, true);
 }
 
 void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_1Change(TObject *Sender) {
-    if (!Handlers_Enabled) {
-        return;
-    }
-    {
-        const Gate_Closed gate(Handlers_Enabled);
-        Empty_Coded_Messages();
-    }
-    Update_All(Sender);
-    Coded_Messages_Changed();
+    Input_Changed(Sender, true);
 }
 
 void TForm_Main_Encrypt_Decrypt::Edit_Key_Pair_2Change(TObject *Sender) {
-    if (!Handlers_Enabled) {
-        return;
-    }
-    Update_All(Sender);
-    // The second coded message shows only while this key pair holds text.
-    Coded_Messages_Changed();
+    // The coded messages stay; the second shows only while this key pair
+    // holds text.
+    Input_Changed(Sender, false);
 }
 
 void TForm_Main_Encrypt_Decrypt::Paste_Into(TEdit *Field) {

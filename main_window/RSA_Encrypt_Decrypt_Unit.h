@@ -101,6 +101,9 @@ private:
     static void Paste_Into(TEdit *Field);
     static void Copy_Whole(TEdit *Field);
     void Empty_Coded_Messages();
+    // The message or a key pair changed: the window follows, emptying first
+    // the coded messages when they belong to the old input.
+    void Input_Changed(TObject *Sender, bool Coded_Messages_Stale);
     void Coded_Messages_Changed();
     // The zoom items are enabled where they would change the zoom.
     void Update_Zoom_Items();
