@@ -333,6 +333,24 @@ const Window_Case Cases[] = {
      "Signature = fingerprint^d mod n = 820^2753 mod 3233 = 1627"},
 };
 
+// The user's home, documents and settings are a temporary folder for the
+// whole run, gone before the program's last window.
+class Temporary_Home : public testing::Environment {
+public:
+    void SetUp() override {
+        home_ = std::make_unique<QTemporaryDir>(Temporary_Name());
+        qputenv("HOME", home_->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home_->path() + QStringLiteral("/.config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (home_->path() + QStringLiteral("/.local/share")).toLocal8Bit());
+    }
+    void TearDown() override { home_.reset(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+};
+
+testing::Environment *const temporary_home = testing::AddGlobalTestEnvironment(new Temporary_Home);
+
 // A case reads as its window's name in the list of tests.
 void PrintTo(const Window_Case &Case, std::ostream *Out) {
     *Out << Case.Name;
@@ -341,11 +359,6 @@ void PrintTo(const Window_Case &Case, std::ostream *Out) {
 class SaveWorkingWindowTest : public testing::TestWithParam<Window_Case> {
 public:
     static void SetUpTestSuite() {
-        // The user's home, documents and settings are temporary folders.
-        home = std::make_unique<QTemporaryDir>(Temporary_Name());
-        qputenv("HOME", home->path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/.config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (home->path() + QStringLiteral("/.local/share")).toLocal8Bit());
         if (Application->MainForm() == nullptr) {
             Start_Program();
         }
@@ -407,14 +420,11 @@ public:
                                                : GetParam().Working_Line;
     }
 
-    static std::unique_ptr<QTemporaryDir> home;
     std::shared_ptr<TForm> keep;
     std::optional<File_Size_Limit> full_disk;
     Opened window{};
     QTemporaryDir folder{Temporary_Name()};
 };
-
-std::unique_ptr<QTemporaryDir> SaveWorkingWindowTest::home;
 
 Lines Split(const std::string &Text) {
     Lines lines;
