@@ -14,14 +14,11 @@ constexpr int Client_Width = 860;
 constexpr int Client_Height = 720;
 constexpr int Margin = 8;
 constexpr int Label_Width = 300;
-constexpr int Field_Left = Margin + Label_Width + Margin;
 constexpr int Field_Height = 28;
-constexpr int Wide_Width = Client_Width - Margin - Field_Left;
 constexpr int Number_Width = 200;
 constexpr int Key_Pair_Width = 300;
 constexpr int Button_Width = 90;
 constexpr int Button_Height = 30;
-constexpr int Beside_Left = Field_Left + Number_Width + Margin;
 constexpr int Line_Height = 22;
 // A line that may wrap once in a window at its narrowest.
 constexpr int Two_Lines_Height = 40;
@@ -60,15 +57,19 @@ const char *const Key_Pair_Hint = "Enter a pair of numbers here, separated by a 
 
 using Row = TLayout_Row<Self, TLabel, TEdit, TBitBtn, TMemo, TProgressBar>;
 
-const TLabelled_Rows<Row> Rows = {.Client_Width = Client_Width,
-                                  .Margin = Margin,
-                                  .Label_Width = Label_Width,
-                                  .Field_Height = Field_Height,
-                                  .Line_Height = Line_Height,
-                                  .Button_Height = Button_Height,
-                                  .Label_Font = &Text_Font,
-                                  .Line_Font = &Message_Font,
-                                  .Sizeable = true};
+constexpr TLabelled_Rows<Row> Rows = {.Client_Width = Client_Width,
+                                      .Margin = Margin,
+                                      .Label_Width = Label_Width,
+                                      .Field_Height = Field_Height,
+                                      .Line_Height = Line_Height,
+                                      .Button_Height = Button_Height,
+                                      .Label_Font = &Text_Font,
+                                      .Line_Font = &Message_Font,
+                                      .Sizeable = true};
+
+constexpr int Field_Left = Rows.Field_Left();
+constexpr int Wide_Width = Rows.Wide_Width();
+constexpr int Beside_Left = Field_Left + Number_Width + Margin;
 
 // The controls in the order in which they are created.
 const Row Controls[] = {

@@ -14,16 +14,11 @@ constexpr int Client_Width = 680;
 constexpr int Client_Height = 600;
 constexpr int Margin = 8;
 constexpr int Label_Width = 200;
-constexpr int Field_Left = Margin + Label_Width + Margin;
 constexpr int Field_Height = 28;
 constexpr int Key_Pair_Width = 260;
 constexpr int Button_Width = 80;
 constexpr int Button_Height = 30;
 constexpr int Line_Height = 22;
-// Where the fields that end at the right margin end, and those with a
-// button beside them.
-constexpr int Wide_Width = Client_Width - Margin - Field_Left;
-constexpr int Beside_Width = Wide_Width - Margin - Button_Width;
 constexpr int Button_Left = Client_Width - Margin - Button_Width;
 constexpr int Memo_Top = 356;
 // Every control shows, and a few lines of the table.
@@ -58,15 +53,21 @@ using Row = TLayout_Row<Self, TLabel, TEdit, TRadioButton, TBitBtn, TMemo>;
 
 // The texts and results as wide as the window reach to the right margin or
 // to the button beside it, and follow it as the window grows.
-const TLabelled_Rows<Row> Rows = {.Client_Width = Client_Width,
-                                  .Margin = Margin,
-                                  .Label_Width = Label_Width,
-                                  .Field_Height = Field_Height,
-                                  .Line_Height = Line_Height,
-                                  .Button_Height = Button_Height,
-                                  .Label_Font = &Text_Font,
-                                  .Line_Font = &Message_Font,
-                                  .Sizeable = true};
+constexpr TLabelled_Rows<Row> Rows = {.Client_Width = Client_Width,
+                                      .Margin = Margin,
+                                      .Label_Width = Label_Width,
+                                      .Field_Height = Field_Height,
+                                      .Line_Height = Line_Height,
+                                      .Button_Height = Button_Height,
+                                      .Label_Font = &Text_Font,
+                                      .Line_Font = &Message_Font,
+                                      .Sizeable = true};
+
+constexpr int Field_Left = Rows.Field_Left();
+// Where the fields that end at the right margin end, and those with a
+// button beside them.
+constexpr int Wide_Width = Rows.Wide_Width();
+constexpr int Beside_Width = Wide_Width - Margin - Button_Width;
 
 Row Radio(TRadioButton *Self::*Member, const char *Name, int Left, int Width, const char *Caption,
           const char *Hint, const char *Accessible_Name, int Tab_Order) {
