@@ -527,14 +527,6 @@ void Register_All() {
 } // namespace
 
 int main(int argc, char **argv) {
-    const Widget_Bench_Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    Register_All();
     Ratio_Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return Run_Widget_Benchmarks(argc, argv, Register_All, &reporter);
 }

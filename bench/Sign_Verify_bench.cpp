@@ -22,21 +22,6 @@
 
 namespace {
 
-// The first sample set: a private exponent of 28 bits, the longest power of
-// the sample sets.
-const char *const Public_Pair = "7, 486982313";
-const char *const Private_Pair = "278248999, 486982313";
-
-std::string Text_Of_199() {
-    const std::string unit = "The quick brown fox jumps over the lazy dog ";
-    std::string text;
-    while (text.size() < 199) {
-        text += unit;
-    }
-    text.resize(199);
-    return text;
-}
-
 // The window as Options > Sign and Verify... shows it, with a message typed.
 std::unique_ptr<TForm_Sign_Verify> Filled_Window() {
     auto window = std::make_unique<TForm_Sign_Verify>(nullptr);
@@ -102,22 +87,16 @@ void Twin_Search(benchmark::State &state) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const Widget_Bench_Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RegisterBenchmark("Keystroke/message_to_sign", [](benchmark::State &state) {
-        Keystroke(state, false);
-    })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Keystroke/message_received", [](benchmark::State &state) {
-        Keystroke(state, true);
-    })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Texts_Alone", Texts_Alone)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("One_Digest", One_Digest)->Unit(benchmark::kNanosecond);
-    benchmark::RegisterBenchmark("Twin_Search/n_2147483647", Twin_Search)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Widget_Benchmarks(argc, argv, [] {
+        benchmark::RegisterBenchmark("Keystroke/message_to_sign", [](benchmark::State &state) {
+            Keystroke(state, false);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Keystroke/message_received", [](benchmark::State &state) {
+            Keystroke(state, true);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Texts_Alone", Texts_Alone)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("One_Digest", One_Digest)->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark("Twin_Search/n_2147483647", Twin_Search)
+            ->Unit(benchmark::kMillisecond);
+    });
 }

@@ -19,23 +19,6 @@
 
 namespace {
 
-// The first sample set: four letters or three characters a block, and a
-// private exponent of 28 bits, the longest power of the sample sets.
-const char *const Public_Pair = "7, 486982313";
-const char *const Private_Pair = "278248999, 486982313";
-
-// A text of 199 characters that both codes can write: the keystroke makes it
-// 200 and Backspace takes it back.
-std::string Text_Of_199() {
-    const std::string unit = "The quick brown fox jumps over the lazy dog ";
-    std::string text;
-    while (text.size() < 199) {
-        text += unit;
-    }
-    text.resize(199);
-    return text;
-}
-
 struct Keystroke_Case {
     const char *Name;
     bool Character_Codes;
@@ -103,18 +86,13 @@ void Texts_Alone(benchmark::State &state) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const Widget_Bench_Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    for (const Keystroke_Case &c : Keystroke_Cases) {
-        benchmark::RegisterBenchmark((std::string("Keystroke/") + c.Name).c_str(),
-                                     [&c](benchmark::State &state) { Keystroke(state, c); })
+    return Run_Widget_Benchmarks(argc, argv, [] {
+        for (const Keystroke_Case &c : Keystroke_Cases) {
+            benchmark::RegisterBenchmark((std::string("Keystroke/") + c.Name).c_str(),
+                                         [&c](benchmark::State &state) { Keystroke(state, c); })
+                ->Unit(benchmark::kMicrosecond);
+        }
+        benchmark::RegisterBenchmark("Texts_Alone/letters", Texts_Alone)
             ->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::RegisterBenchmark("Texts_Alone/letters", Texts_Alone)->Unit(benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

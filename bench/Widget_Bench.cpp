@@ -38,3 +38,26 @@ Widget_Bench_Application::Widget_Bench_Application(int &argc, char **argv)
     (void)prepared_;
     application_.SetTitle("Corvane's RSA Encrypter/Decrypter Program");
 }
+
+int Run_Widget_Benchmarks(int &argc, char **argv, const std::function<void()> &Register,
+                          benchmark::BenchmarkReporter *Reporter) {
+    const Widget_Bench_Application application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    Register();
+    benchmark::RunSpecifiedBenchmarks(Reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+std::string Text_Of_199() {
+    const std::string unit = "The quick brown fox jumps over the lazy dog ";
+    std::string text;
+    while (text.size() < 199) {
+        text += unit;
+    }
+    text.resize(199);
+    return text;
+}

@@ -56,18 +56,12 @@ void Zoom_Step(benchmark::State &state, int From, int To) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const Widget_Bench_Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RegisterBenchmark("Zoom_Step/100_125", [](benchmark::State &state) {
-        Zoom_Step(state, 100, 125);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Zoom_Step/175_200", [](benchmark::State &state) {
-        Zoom_Step(state, 175, 200);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Widget_Benchmarks(argc, argv, [] {
+        benchmark::RegisterBenchmark("Zoom_Step/100_125", [](benchmark::State &state) {
+            Zoom_Step(state, 100, 125);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Zoom_Step/175_200", [](benchmark::State &state) {
+            Zoom_Step(state, 175, 200);
+        })->Unit(benchmark::kMillisecond);
+    });
 }
