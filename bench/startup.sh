@@ -18,11 +18,13 @@ cmake --build "$dir" --parallel "$(nproc)" --target rsa-encrypt-decrypt bare_win
     >/dev/null
 
 # Both programs see the same environment: the xcb platform, a runtime folder
-# of their own, and a session bus address where none listens, so that neither
-# starts a bus of its own.
+# and settings of their own (so the program starts at 100 percent), and a
+# session bus address where none listens, so that neither starts a bus of
+# its own.
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
+export XDG_CONFIG_HOME=$runtime
 export QT_QPA_PLATFORM=xcb
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 unset QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR QT_FONT_DPI

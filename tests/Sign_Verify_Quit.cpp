@@ -14,6 +14,7 @@
 #include "vcl/Digest.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtGlobal>
@@ -76,6 +77,9 @@ int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The program reads its settings (the zoom) from a folder of its own.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     Start_Helper_Threads();
     {
         TApplication application(argc, argv);

@@ -13,9 +13,11 @@
 #include "vcl/Form.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <string>
@@ -95,6 +97,9 @@ void Play() {
 } // namespace
 
 int main(int argc, char **argv) {
+    // The program reads its settings (the zoom) from a folder of its own.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     // The entry point's steps.
     TApplication application(argc, argv);
     Start_Program();
