@@ -4,35 +4,20 @@
 // as the desktop does when its session ends. Every window closes first,
 // the run's thread stops, the windows and the application are destroyed, and
 // the process ends with exit code 0 and no thread of its own left.
-#include "Own_Threads.h"
-#include "app/Program.h"
+#include "Quit_During_Run.h"
 #include "break_key/Break_Key_Unit.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
-#include "vcl/Application.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtGlobal>
 
-#include <chrono>
-#include <cstdio>
 #include <set>
 #include <string>
-#include <thread>
 
 namespace {
 
-int failures = 0;
 std::set<std::string> run_threads;
-
-void Expect(bool holds, const char *what) {
-    if (!holds) {
-        std::fprintf(stderr, "quit during a run: %s\n", what);
-        ++failures;
-    }
-}
 
 // Inside the modal showing: Enter breaks the pair the window took from the
 // main window; once trial division runs, the program is told to quit.
@@ -68,26 +53,12 @@ void Play() {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // The program reads its settings (the zoom) from a folder of its own.
-    const QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    Start_Helper_Threads();
-    {
-        TApplication application(argc, argv);
-        Start_Program();
-        QTimer::singleShot(0, Play);
-        Application->Run();
+    Quit_During = "a run";
+    Run_Program(argc, argv, Play, [] {
         Expect(Form_Break_Key != nullptr && !Form_Break_Key->Widget()->isVisible(),
                "the window is still shown after the quit");
-    }
+    });
     Expect(Form_Break_Key == nullptr, "the window outlived the application");
-    bool gone = false;
-    for (int i = 0; i < 500 && !(gone = None_Left(run_threads)); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    Expect(!run_threads.empty() && gone, "the run's thread outlived the program");
-    return failures == 0 ? 0 : 1;
+    Expect_Threads_Gone(run_threads, "the run's thread outlived the program");
+    return Exit_Code();
 }

@@ -6,36 +6,24 @@
 // its session ends. The search's thread stops, the windows and the
 // application are destroyed, and the process ends with exit code 0 and no
 // thread of its own left.
-#include "Own_Threads.h"
-#include "app/Program.h"
+#include "Quit_During_Run.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 #include "sign_verify/Sign_Verify_Unit.h"
-#include "vcl/Application.h"
 #include "vcl/Digest.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtGlobal>
 
 #include <chrono>
-#include <cstdio>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
 
-int failures = 0;
 std::set<std::string> search_threads;
-
-void Expect(bool holds, const char *what) {
-    if (!holds) {
-        std::fprintf(stderr, "quit during a search: %s\n", what);
-        ++failures;
-    }
-}
 
 // About ten seconds for the whole search with n = 2147483647.
 Sign_Verify_Text::Digest Slow_Sha256(std::string_view Bytes) {
@@ -74,24 +62,9 @@ void Play() {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // The program reads its settings (the zoom) from a folder of its own.
-    const QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    Start_Helper_Threads();
-    {
-        TApplication application(argc, argv);
-        Start_Program();
-        QTimer::singleShot(0, Play);
-        Application->Run();
-    }
+    Quit_During = "a search";
+    Run_Program(argc, argv, Play);
     Expect(Form_Sign_Verify == nullptr, "the window outlived the application");
-    bool gone = false;
-    for (int i = 0; i < 500 && !(gone = None_Left(search_threads)); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    Expect(!search_threads.empty() && gone, "the search's thread outlived the program");
-    return failures == 0 ? 0 : 1;
+    Expect_Threads_Gone(search_threads, "the search's thread outlived the program");
+    return Exit_Code();
 }
