@@ -8,6 +8,7 @@
 #include "break_key/Break_Key_Unit.h"
 
 #include "Own_Threads.h"
+#include "Window_Checks.h"
 #include "arithmetic/Factoring.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
@@ -233,26 +234,14 @@ TEST_F(BreakKeyWindowTest, CtrlBAndTheMenuOpenItModallyCentredStartingFromTheFir
     main->Widget()->move(80, 95);
     QTest::keyClicks(main->Edit_Key_Pair_1->Widget(), "17, 3233");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const struct {
-        const char *how;
-        std::function<void()> route;
-    } routes[] = {
-        {"Ctrl+B", [this] { Press_Ctrl_B(); }},
-        {"Alt+O, B",
-         [this] {
-             QTest::keyClick(main->Widget(), Qt::Key_O, Qt::AltModifier);
-             QWidget *menu = QApplication::activePopupWidget();
-             ASSERT_NE(menu, nullptr) << "Alt+O opened no menu";
-             QTest::keyClick(menu, Qt::Key_B);
-         }},
-        {"the menu item", [this] { main->BreakAKey1->Action()->trigger(); }},
-    };
-    for (const auto &r : routes) {
+    for (const Way_To_Open &r : Three_Ways(
+             main->Widget(), "Ctrl+B", [this] { Press_Ctrl_B(); }, Qt::Key_B,
+             main->BreakAKey1->Action())) {
         QPoint centre, main_centre;
         QRect frame;
         std::string pair;
         bool focus_in_pair = false;
-        Open(r.route, [&] {
+        Open(r.open, [&] {
             frame = window->Widget()->frameGeometry();
             centre = frame.center();
             main_centre = main->Widget()->frameGeometry().center();
@@ -294,40 +283,28 @@ TEST_F(BreakKeyWindowTest, IsAFixedDialogWhoseControlsHaveTheirNamesFontsAndFitt
     EXPECT_EQ(window->ClientWidth(), 760);
     EXPECT_EQ(window->ClientHeight(), 558);
 
-    const struct {
-        TControl *control;
-        const char *accessible_name;
-        bool read_only;
-    } named[] = {
-        {window->Edit_Public_Pair, "Public pair to break", false},
-        {window->Edit_Bits, "Bits of n", false},
-        {window->BitBtn_Random_Public_Pair, "Random Public Pair", false},
-        {window->BitBtn_Break, "Break", false},
-        {window->BitBtn_Cancel, "Cancel", false},
-        {window->ProgressBar_Run, "Progress", false},
-        {window->Edit_Prime_P, "Prime factor p", true},
-        {window->Edit_Prime_Q, "Prime factor q", true},
-        {window->Edit_Phi, "phi(n)", true},
-        {window->Edit_Private_D, "Private exponent d", true},
-        {window->Edit_Private_Pair, "Private pair", true},
-        {window->BitBtn_Copy_Private, "Copy Private Pair", false},
-        {window->Memo_Working, "Working", true},
-        {window->BitBtn_Use_Key_Set, "Use Key Set", false},
-        {window->BitBtn_Close, "Close", false},
-    };
-    for (const auto &n : named) {
-        SCOPED_TRACE(n.accessible_name);
-        QWidget *widget = n.control->Widget();
-        EXPECT_EQ(widget->accessibleName().toStdString(), n.accessible_name);
-        EXPECT_EQ(widget->objectName().toStdString(), n.control->Name());
-        EXPECT_FALSE(n.control->Hint().empty()) << n.accessible_name << " has no hint";
-        if (auto *line = qobject_cast<QLineEdit *>(widget)) {
-            EXPECT_EQ(line->isReadOnly(), n.read_only) << n.accessible_name;
-        }
-        if (auto *button = qobject_cast<QPushButton *>(widget)) {
-            EXPECT_EQ(button->text().toStdString(), n.accessible_name);
-        }
-    }
+    Expect_Named(
+        {
+            {window->Edit_Public_Pair, "Public pair to break"},
+            {window->Edit_Bits, "Bits of n"},
+            {window->BitBtn_Random_Public_Pair, "Random Public Pair"},
+            {window->BitBtn_Break, "Break"},
+            {window->BitBtn_Cancel, "Cancel"},
+            {window->ProgressBar_Run, "Progress"},
+            {window->Edit_Prime_P, "Prime factor p", true},
+            {window->Edit_Prime_Q, "Prime factor q", true},
+            {window->Edit_Phi, "phi(n)", true},
+            {window->Edit_Private_D, "Private exponent d", true},
+            {window->Edit_Private_Pair, "Private pair", true},
+            {window->BitBtn_Copy_Private, "Copy Private Pair"},
+            {window->Memo_Working, "Working", true},
+            {window->BitBtn_Use_Key_Set, "Use Key Set"},
+            {window->BitBtn_Close, "Close"},
+        },
+        [](const Named_Control &n) {
+            EXPECT_FALSE(n.control->Hint().empty()) << n.accessible_name << " has no hint";
+            Expect_Button_Says_Its_Name(n);
+        });
     EXPECT_TRUE(window->Memo_Working->ReadOnly());
     EXPECT_FALSE(window->Memo_Working->WordWrap()) << "table rows wrap";
     EXPECT_TRUE(window->BitBtn_Break->Default());

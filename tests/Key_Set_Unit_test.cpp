@@ -4,6 +4,7 @@
 // Copy buttons, and how it closes as a modal dialog.
 #include "key_set/Key_Set_Unit.h"
 
+#include "Window_Checks.h"
 #include "arithmetic/Key_Set.h"
 
 #include <QApplication>
@@ -81,38 +82,29 @@ TEST_F(KeySetWindowTest, IsAFixedDialogWhoseControlsHaveTheirNamesFontsAndFittin
     EXPECT_EQ(window->Widget()->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_FALSE(window->Widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    const struct {
-        TControl *control;
-        const char *accessible_name;
-        bool read_only;
-    } named[] = {
-        {window->Edit_Prime_P, "First prime p", false},
-        {window->Edit_Prime_Q, "Second prime q", false},
-        {window->Edit_Exponent_E, "Public exponent e", false},
-        {window->Edit_Modulus_N, "Modulus n", true},
-        {window->Edit_Phi, "phi(n)", true},
-        {window->Edit_Private_D, "Private exponent d", true},
-        {window->Edit_Public_Pair, "Public pair", true},
-        {window->Edit_Private_Pair, "Private pair", true},
-        {window->Memo_Working, "Working", true},
-        {window->BitBtn_Random_Primes, "Random Primes", false},
-        {window->BitBtn_Copy_Public, "Copy Public Pair", false},
-        {window->BitBtn_Copy_Private, "Copy Private Pair", false},
-        {window->BitBtn_Use_Key_Set, "Use Key Set", false},
-        {window->BitBtn_Close, "Close", false},
-    };
-    for (const auto &n : named) {
-        QWidget *widget = n.control->Widget();
-        EXPECT_EQ(widget->accessibleName().toStdString(), n.accessible_name);
-        EXPECT_EQ(widget->objectName().toStdString(), n.control->Name());
-        if (auto *line = qobject_cast<QLineEdit *>(widget)) {
-            EXPECT_EQ(line->isReadOnly(), n.read_only) << n.accessible_name;
-            EXPECT_EQ(n.control->Hint().empty(), false) << n.accessible_name << " has no hint";
-        }
-        if (auto *button = qobject_cast<QPushButton *>(widget)) {
-            EXPECT_EQ(button->text().toStdString(), n.accessible_name);
-        }
-    }
+    Expect_Named(
+        {
+            {window->Edit_Prime_P, "First prime p"},
+            {window->Edit_Prime_Q, "Second prime q"},
+            {window->Edit_Exponent_E, "Public exponent e"},
+            {window->Edit_Modulus_N, "Modulus n", true},
+            {window->Edit_Phi, "phi(n)", true},
+            {window->Edit_Private_D, "Private exponent d", true},
+            {window->Edit_Public_Pair, "Public pair", true},
+            {window->Edit_Private_Pair, "Private pair", true},
+            {window->Memo_Working, "Working", true},
+            {window->BitBtn_Random_Primes, "Random Primes"},
+            {window->BitBtn_Copy_Public, "Copy Public Pair"},
+            {window->BitBtn_Copy_Private, "Copy Private Pair"},
+            {window->BitBtn_Use_Key_Set, "Use Key Set"},
+            {window->BitBtn_Close, "Close"},
+        },
+        [](const Named_Control &n) {
+            if (qobject_cast<QLineEdit *>(n.control->Widget()) != nullptr) {
+                EXPECT_FALSE(n.control->Hint().empty()) << n.accessible_name << " has no hint";
+            }
+            Expect_Button_Says_Its_Name(n);
+        });
     EXPECT_TRUE(window->Memo_Working->ReadOnly());
     EXPECT_TRUE(window->BitBtn_Use_Key_Set->Default());
 

@@ -7,6 +7,7 @@
 // search, and its rows following the window's edges.
 #include "sign_verify/Sign_Verify_Unit.h"
 
+#include "Window_Checks.h"
 #include "app/Program.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 #include "sign_verify/Twin_Search.h"
@@ -130,14 +131,6 @@ public:
     TForm_Sign_Verify *window = nullptr;
 };
 
-int Sign_Verify_Windows() {
-    int windows = 0;
-    for (int i = 0; i < Application->ComponentCount(); ++i) {
-        windows += dynamic_cast<TForm_Sign_Verify *>(Application->Components(i)) != nullptr;
-    }
-    return windows;
-}
-
 TEST_F(SignVerifyTest, CtrlGAndTheMenuOpenOneModelessWindowAfterBreakAKey) {
     EXPECT_EQ(main->SignAndVerify1->Name(), "SignAndVerify1");
     EXPECT_EQ(main->SignAndVerify1->Caption(), "&Sign and Verify...");
@@ -162,64 +155,34 @@ TEST_F(SignVerifyTest, CtrlGAndTheMenuOpenOneModelessWindowAfterBreakAKey) {
     EXPECT_EQ(main->Edit_Message->Text(), "65");
     EXPECT_TRUE(first->Widget()->isVisible());
 
-    const struct {
-        const char *how;
-        std::function<void()> route;
-    } routes[] = {
-        {"Ctrl+G", [this] { Open(); }},
-        {"Alt+O, S",
-         [this] {
-             QTest::keyClick(main->Widget(), Qt::Key_O, Qt::AltModifier);
-             QWidget *menu = QApplication::activePopupWidget();
-             ASSERT_NE(menu, nullptr) << "Alt+O opened no menu";
-             QTest::keyClick(menu, Qt::Key_S);
-         }},
-        {"the menu item", [this] { main->SignAndVerify1->Action()->trigger(); }},
-    };
-    for (const auto &r : routes) {
-        Give_Keyboard(main);
-        r.route();
-        EXPECT_EQ(Form_Sign_Verify, first) << r.how;
-        EXPECT_TRUE(first->Widget()->isVisible()) << r.how;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(first->Widget())) << r.how;
-        first->Close();
-    }
-    EXPECT_EQ(Sign_Verify_Windows(), 1);
+    Expect_Brought_Back(Three_Ways(
+                            main->Widget(), "Ctrl+G", [this] { Open(); }, Qt::Key_S,
+                            main->SignAndVerify1->Action()),
+                        Form_Sign_Verify, first, [this] { Give_Keyboard(main); });
 }
 
 TEST_F(SignVerifyTest, ControlsHaveTheirMembersNamesAndTheirAccessibleNames) {
     TForm_Sign_Verify fresh(nullptr);
-    const struct {
-        TControl *control;
-        const char *accessible_name;
-        bool read_only;
-    } controls[] = {
-        {fresh.Edit_Message, "Message to sign", false},
-        {fresh.Edit_Private_Pair, "Private pair to sign", false},
+    Expect_Named({
+        {fresh.Edit_Message, "Message to sign"},
+        {fresh.Edit_Private_Pair, "Private pair to sign"},
         {fresh.Edit_Digest, "SHA-256", true},
         {fresh.Edit_Fingerprint, "Fingerprint", true},
         {fresh.Edit_Signature, "Signature", true},
-        {fresh.BitBtn_Copy, "Copy signature", false},
-        {fresh.Edit_Message_Received, "Message received", false},
-        {fresh.Edit_Signature_Received, "Signature received", false},
-        {fresh.BitBtn_Paste, "Paste signature received", false},
-        {fresh.Edit_Public_Pair, "Public pair to verify", false},
+        {fresh.BitBtn_Copy, "Copy signature"},
+        {fresh.Edit_Message_Received, "Message received"},
+        {fresh.Edit_Signature_Received, "Signature received"},
+        {fresh.BitBtn_Paste, "Paste signature received"},
+        {fresh.Edit_Public_Pair, "Public pair to verify"},
         {fresh.Edit_Received_Fingerprint, "Fingerprint of the message received", true},
         {fresh.Edit_Signature_Power, "Signature to the power e", true},
-        {fresh.Edit_Slip_In, "Message to slip in", false},
-        {fresh.BitBtn_Find_Twins, "Find Twin Messages", false},
-        {fresh.BitBtn_Cancel, "Cancel", false},
-        {fresh.ProgressBar_Search, "Progress", false},
+        {fresh.Edit_Slip_In, "Message to slip in"},
+        {fresh.BitBtn_Find_Twins, "Find Twin Messages"},
+        {fresh.BitBtn_Cancel, "Cancel"},
+        {fresh.ProgressBar_Search, "Progress"},
         {fresh.Memo_Working, "Working", true},
-    };
-    for (const auto &c : controls) {
-        EXPECT_EQ(c.control->Widget()->objectName().toStdString(), c.control->Name());
-        EXPECT_EQ(c.control->Widget()->accessibleName().toStdString(), c.accessible_name)
-            << c.control->Name();
-        if (auto *edit = dynamic_cast<TEdit *>(c.control)) {
-            EXPECT_EQ(edit->ReadOnly(), c.read_only) << c.control->Name();
-        }
-    }
+    });
+    EXPECT_TRUE(fresh.Memo_Working->ReadOnly());
     EXPECT_EQ(fresh.BitBtn_Copy->Caption(), "Copy");
     EXPECT_EQ(fresh.BitBtn_Paste->Caption(), "Paste");
     EXPECT_EQ(fresh.BitBtn_Find_Twins->Caption(), "Find Twin Messages");

@@ -7,6 +7,7 @@
 // Escape and the close box, after which it keeps its inputs.
 #include "text_messages/Text_Messages_Unit.h"
 
+#include "Window_Checks.h"
 #include "app/Program.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 #include "text_messages/Text_Messages_Text.h"
@@ -127,14 +128,6 @@ public:
     TForm_Text_Messages *window = nullptr;
 };
 
-int Text_Messages_Windows() {
-    int windows = 0;
-    for (int i = 0; i < Application->ComponentCount(); ++i) {
-        windows += dynamic_cast<TForm_Text_Messages *>(Application->Components(i)) != nullptr;
-    }
-    return windows;
-}
-
 TEST_F(TextMessagesTest, CtrlTAndTheMenuOpenOneModelessWindowAfterMakeKeySet) {
     EXPECT_EQ(main->TextMessages1->Name(), "TextMessages1");
     EXPECT_EQ(main->TextMessages1->Caption(), "&Text Messages...");
@@ -161,55 +154,28 @@ TEST_F(TextMessagesTest, CtrlTAndTheMenuOpenOneModelessWindowAfterMakeKeySet) {
     EXPECT_EQ(main->Edit_Message->Text(), "65");
     EXPECT_TRUE(first->Widget()->isVisible());
 
-    const struct {
-        const char *how;
-        std::function<void()> route;
-    } routes[] = {
-        {"Ctrl+T", [this] { Open(); }},
-        {"Alt+O, T",
-         [this] {
-             QTest::keyClick(main->Widget(), Qt::Key_O, Qt::AltModifier);
-             QWidget *menu = QApplication::activePopupWidget();
-             ASSERT_NE(menu, nullptr) << "Alt+O opened no menu";
-             QTest::keyClick(menu, Qt::Key_T);
-         }},
-        {"the menu item", [this] { main->TextMessages1->Action()->trigger(); }},
-    };
-    for (const auto &r : routes) {
-        Give_Keyboard(main);
-        r.route();
-        EXPECT_EQ(Form_Text_Messages, first) << r.how;
-        EXPECT_TRUE(first->Widget()->isVisible()) << r.how;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(first->Widget())) << r.how;
-        EXPECT_EQ(QApplication::activeWindow(), first->Widget()) << r.how;
-        first->Close();
-    }
-    EXPECT_EQ(Text_Messages_Windows(), 1);
+    Expect_Brought_Back(
+        Three_Ways(
+            main->Widget(), "Ctrl+T", [this] { Open(); }, Qt::Key_T, main->TextMessages1->Action()),
+        Form_Text_Messages, first, [this] { Give_Keyboard(main); });
 }
 
 TEST_F(TextMessagesTest, ControlsHaveTheirMembersNamesAndTheirAccessibleNames) {
     TForm_Text_Messages fresh(nullptr);
-    const struct {
-        TControl *control;
-        const char *accessible_name;
-    } controls[] = {
+    Expect_Named({
         {fresh.Edit_Text, "Text"},
         {fresh.RadioButton_Letters, "Letters"},
         {fresh.RadioButton_Character_Codes, "Character codes"},
         {fresh.Edit_Encode_Pair, "Key pair to encode"},
-        {fresh.Edit_Coded_Blocks, "Coded blocks"},
+        {fresh.Edit_Coded_Blocks, "Coded blocks", true},
         {fresh.BitBtn_Copy, "Copy coded blocks"},
         {fresh.Edit_Blocks_To_Decode, "Coded blocks to decode"},
         {fresh.BitBtn_Paste, "Paste coded blocks to decode"},
         {fresh.Edit_Decode_Pair, "Key pair to decode"},
-        {fresh.Edit_Text_Back, "Text back"},
+        {fresh.Edit_Text_Back, "Text back", true},
         {fresh.BitBtn_Save, "Save working"},
-        {fresh.Memo_Blocks, "Blocks"},
-    };
-    for (const auto &c : controls) {
-        EXPECT_EQ(c.control->Widget()->accessibleName().toStdString(), c.accessible_name)
-            << c.control->Name();
-    }
+        {fresh.Memo_Blocks, "Blocks", true},
+    });
     // Every control is named after its member; labels are read by their
     // captions, and the lines that say nothing yet are hidden.
     for (int i = 0; i < fresh.ComponentCount(); ++i) {

@@ -3,6 +3,7 @@
 // then following every "Encode / Decode", edit and Clear All live.
 #include "working/Working_Unit.h"
 
+#include "Window_Checks.h"
 #include "app/Program.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 #include "vcl/Application.h"
@@ -114,10 +115,9 @@ TEST_F(WorkingTest, F2OpensOneWindowThatLeavesTheKeyboardInTheMainWindow) {
     EXPECT_EQ(main->ShowWorking1->ShortCut(), 113);
 
     auto *memo = static_cast<QPlainTextEdit *>(first->Memo_Working->Widget());
-    EXPECT_EQ(memo->accessibleName().toStdString(), "Working");
+    Expect_Named({{first->Memo_Working, "Working", true}, {first->BitBtn_Close, "Close"}});
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_TRUE(QFontInfo(memo->font()).fixedPitch());
-    EXPECT_EQ(first->BitBtn_Close->Widget()->accessibleName().toStdString(), "Close");
     EXPECT_EQ(View(), Lines{Nothing_Yet});
 
     EXPECT_EQ(QApplication::activeWindow(), main->Widget());
@@ -137,11 +137,7 @@ TEST_F(WorkingTest, F2OpensOneWindowThatLeavesTheKeyboardInTheMainWindow) {
     Press_F2();
     main->ShowWorking1->Action()->trigger();
     EXPECT_EQ(Form_Working, first);
-    int windows = 0;
-    for (int i = 0; i < Application->ComponentCount(); ++i) {
-        windows += dynamic_cast<TForm_Working *>(Application->Components(i)) != nullptr;
-    }
-    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(Windows_Of<TForm_Working>(), 1);
     EXPECT_EQ(QApplication::focusWidget(), main->Edit_Key_Pair_2->Widget());
 }
 
