@@ -72,11 +72,6 @@ public:
         QTest::mouseClick(main->Edit_Message->Widget(), Qt::LeftButton);
     }
 
-    static void Give_Keyboard(TForm *Form) {
-        Form->Widget()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form->Widget())) << Form->Name();
-    }
-
     // Ctrl+G pressed wherever the keyboard is.
     void Open() {
         QWidget *focused = QApplication::focusWidget();
@@ -87,31 +82,6 @@ public:
         ASSERT_TRUE(window->Widget()->isVisible());
         EXPECT_TRUE(QTest::qWaitForWindowActive(window->Widget()))
             << "it did not take the keyboard";
-    }
-
-    // Clicks into the field, puts the caret at its end and types Keys there.
-    static void Type(TEdit *edit, const char *keys) {
-        QTest::mouseClick(edit->Widget(), Qt::LeftButton);
-        QTest::keyClick(edit->Widget(), Qt::Key_End);
-        ASSERT_EQ(QApplication::focusWidget(), edit->Widget());
-        QTest::keyClicks(edit->Widget(), keys);
-    }
-    // Types Keys over the field's whole text; none empties it.
-    static void Replace(TEdit *edit, const char *keys) {
-        QTest::mouseClick(edit->Widget(), Qt::LeftButton);
-        QTest::keyClick(edit->Widget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit->Widget(), keys);
-        if (*keys == '\0') {
-            QTest::keyClick(edit->Widget(), Qt::Key_Backspace);
-        }
-    }
-    static void Click(TControl *control) {
-        ASSERT_TRUE(control->Visible()) << control->Name() << " is hidden";
-        ASSERT_TRUE(control->Enabled()) << control->Name() << " is disabled";
-        QTest::mouseClick(control->Widget(), Qt::LeftButton);
-    }
-    static std::string Clipboard_Text() {
-        return QGuiApplication::clipboard()->text().toStdString();
     }
 
     // Opens the window with the textbook key set in the main window and

@@ -63,13 +63,6 @@ public:
         QTest::mouseClick(main->Edit_Message->Widget(), Qt::LeftButton);
     }
 
-    // Activates Form's window as a click on it would; the platform hands the
-    // keyboard over as an event of its own.
-    static void Give_Keyboard(TForm *Form) {
-        Form->Widget()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form->Widget())) << Form->Name();
-    }
-
     // Ctrl+T pressed wherever the keyboard is.
     void Open() {
         QWidget *focused = QApplication::focusWidget();
@@ -81,31 +74,6 @@ public:
         // The platform hands the keyboard over as an event of its own.
         EXPECT_TRUE(QTest::qWaitForWindowActive(window->Widget()))
             << "it did not take the keyboard";
-    }
-
-    // Clicks into the field, puts the caret at its end and types Keys there.
-    static void Type(TEdit *edit, const char *keys) {
-        QTest::mouseClick(edit->Widget(), Qt::LeftButton);
-        QTest::keyClick(edit->Widget(), Qt::Key_End);
-        ASSERT_EQ(QApplication::focusWidget(), edit->Widget());
-        QTest::keyClicks(edit->Widget(), keys);
-    }
-    // Types Keys over the field's whole text.
-    static void Replace(TEdit *edit, const char *keys) {
-        QTest::mouseClick(edit->Widget(), Qt::LeftButton);
-        QTest::keyClick(edit->Widget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit->Widget(), keys);
-        if (*keys == '\0') {
-            QTest::keyClick(edit->Widget(), Qt::Key_Backspace);
-        }
-    }
-    static void Click(TControl *control) {
-        ASSERT_TRUE(control->Visible()) << control->Name() << " is hidden";
-        ASSERT_TRUE(control->Enabled()) << control->Name() << " is disabled";
-        QTest::mouseClick(control->Widget(), Qt::LeftButton);
-    }
-    static std::string Clipboard_Text() {
-        return QGuiApplication::clipboard()->text().toStdString();
     }
 
     // The HELLO example, typed into the window's own fields.

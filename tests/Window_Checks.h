@@ -1,14 +1,18 @@
 // Checks that every window of the program passes: its controls found by
 // their members' names and read by their accessible names, and a window
 // opened from the main window by its shortcut, by its access letters in the
-// Options menu and by its menu item.
+// Options menu and by its menu item; and the mouse and keyboard input that
+// windows with fields are given.
 #pragma once
 
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
+#include "vcl/Edit.h"
 #include "vcl/Form.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,4 +104,39 @@ void Expect_Brought_Back(const std::vector<Way_To_Open> &Ways, Form *const &Curr
         First->Close();
     }
     EXPECT_EQ(Windows_Of<Form>(), 1);
+}
+
+// Activates Form's window as a click on it would; the platform hands the
+// keyboard over as an event of its own.
+inline void Give_Keyboard(TForm *Form) {
+    Form->Widget()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form->Widget())) << Form->Name();
+}
+
+// Clicks into the field, puts the caret at its end and types Keys there.
+inline void Type(TEdit *edit, const char *keys) {
+    QTest::mouseClick(edit->Widget(), Qt::LeftButton);
+    QTest::keyClick(edit->Widget(), Qt::Key_End);
+    ASSERT_EQ(QApplication::focusWidget(), edit->Widget());
+    QTest::keyClicks(edit->Widget(), keys);
+}
+
+// Types Keys over the field's whole text; none empties it.
+inline void Replace(TEdit *edit, const char *keys) {
+    QTest::mouseClick(edit->Widget(), Qt::LeftButton);
+    QTest::keyClick(edit->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit->Widget(), keys);
+    if (*keys == '\0') {
+        QTest::keyClick(edit->Widget(), Qt::Key_Backspace);
+    }
+}
+
+inline void Click(TControl *control) {
+    ASSERT_TRUE(control->Visible()) << control->Name() << " is hidden";
+    ASSERT_TRUE(control->Enabled()) << control->Name() << " is disabled";
+    QTest::mouseClick(control->Widget(), Qt::LeftButton);
+}
+
+inline std::string Clipboard_Text() {
+    return QGuiApplication::clipboard()->text().toStdString();
 }
