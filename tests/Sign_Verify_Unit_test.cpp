@@ -7,6 +7,7 @@
 // search, and its rows following the window's edges.
 #include "sign_verify/Sign_Verify_Unit.h"
 
+#include "Modeless_Window_Test.h"
 #include "Window_Checks.h"
 #include "app/Program.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
@@ -41,23 +42,13 @@ Digest Slow_Sha256(std::string_view Bytes) {
     return Sha256(Bytes);
 }
 
-class SignVerifyTest : public testing::Test {
+class SignVerifyTest : public Modeless_Window_Test<TForm_Sign_Verify> {
 public:
-    static void SetUpTestSuite() {
-        if (Application->MainForm() == nullptr) {
-            Start_Program();
-        }
-    }
-
     // Each test starts from the main window with the keyboard, all empty,
     // and a closed Sign and Verify window, if one was built, with nothing in
     // it and following again.
     void SetUp() override {
-        main = Form_Main_Encrypt_Decrypt;
-        ASSERT_NE(main, nullptr);
-        main->Show();
-        Give_Keyboard(main);
-        main->ClearAll1->Action()->trigger();
+        ASSERT_NO_FATAL_FAILURE(Start_From_Main_Window());
         if (Form_Sign_Verify != nullptr) {
             window = Form_Sign_Verify;
             window->Hash = Sha256;
@@ -72,17 +63,7 @@ public:
         QTest::mouseClick(main->Edit_Message->Widget(), Qt::LeftButton);
     }
 
-    // Ctrl+G pressed wherever the keyboard is.
-    void Open() {
-        QWidget *focused = QApplication::focusWidget();
-        QTest::keyClick(focused != nullptr ? focused : main->Widget(), Qt::Key_G,
-                        Qt::ControlModifier);
-        window = Form_Sign_Verify;
-        ASSERT_NE(window, nullptr) << "Ctrl+G opened no window";
-        ASSERT_TRUE(window->Widget()->isVisible());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window->Widget()))
-            << "it did not take the keyboard";
-    }
+    void Open() { Open_By(Qt::Key_G, Form_Sign_Verify); }
 
     // Opens the window with the textbook key set in the main window and
     // signs HELLO.
@@ -96,9 +77,6 @@ public:
     bool Wait_Search_Ended() const {
         return QTest::qWaitFor([this] { return !window->Searching(); }, 30000);
     }
-
-    TForm_Main_Encrypt_Decrypt *main = nullptr;
-    TForm_Sign_Verify *window = nullptr;
 };
 
 TEST_F(SignVerifyTest, CtrlGAndTheMenuOpenOneModelessWindowAfterBreakAKey) {
@@ -482,15 +460,7 @@ TEST_F(SignVerifyTest, RowsFollowTheWindowsEdgesAndEveryControlStaysInside) {
               window->ClientWidth() - 8);
 
     // Made as small as it goes, it still shows every control whole.
-    window->Widget()->resize(1, 1);
-    QApplication::processEvents();
-    for (int i = 0; i < window->ComponentCount(); ++i) {
-        auto *control = dynamic_cast<TControl *>(window->Components(i));
-        ASSERT_NE(control, nullptr);
-        EXPECT_LE(control->Left() + control->Width(), window->ClientWidth()) << control->Name();
-        EXPECT_LE(control->Top() + control->Height(), window->ClientHeight()) << control->Name();
-        EXPECT_GT(control->Width(), 0) << control->Name();
-    }
+    ASSERT_NO_FATAL_FAILURE(Expect_Whole_At_Smallest(window));
     EXPECT_GE(window->Memo_Working->Height(), 60);
 }
 

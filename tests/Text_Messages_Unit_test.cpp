@@ -7,6 +7,7 @@
 // Escape and the close box, after which it keeps its inputs.
 #include "text_messages/Text_Messages_Unit.h"
 
+#include "Modeless_Window_Test.h"
 #include "Window_Checks.h"
 #include "app/Program.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
@@ -34,23 +35,12 @@ using Text_Coding::Code;
 
 const char *const Hello_Block_Size = "2 letters a block: 2626 < 3233 \u2264 262626.";
 
-class TextMessagesTest : public testing::Test {
+class TextMessagesTest : public Modeless_Window_Test<TForm_Text_Messages> {
 public:
-    // The program as it starts: its main window is the application's.
-    static void SetUpTestSuite() {
-        if (Application->MainForm() == nullptr) {
-            Start_Program();
-        }
-    }
-
     // Each test starts from the main window with the keyboard, all empty, and
     // a closed Text Messages window, if one was built, with nothing in it.
     void SetUp() override {
-        main = Form_Main_Encrypt_Decrypt;
-        ASSERT_NE(main, nullptr);
-        main->Show();
-        Give_Keyboard(main);
-        main->ClearAll1->Action()->trigger();
+        ASSERT_NO_FATAL_FAILURE(Start_From_Main_Window());
         if (Form_Text_Messages != nullptr) {
             window = Form_Text_Messages;
             for (TEdit *field : {window->Edit_Text, window->Edit_Encode_Pair,
@@ -63,18 +53,7 @@ public:
         QTest::mouseClick(main->Edit_Message->Widget(), Qt::LeftButton);
     }
 
-    // Ctrl+T pressed wherever the keyboard is.
-    void Open() {
-        QWidget *focused = QApplication::focusWidget();
-        QTest::keyClick(focused != nullptr ? focused : main->Widget(), Qt::Key_T,
-                        Qt::ControlModifier);
-        window = Form_Text_Messages;
-        ASSERT_NE(window, nullptr) << "Ctrl+T opened no window";
-        ASSERT_TRUE(window->Widget()->isVisible());
-        // The platform hands the keyboard over as an event of its own.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window->Widget()))
-            << "it did not take the keyboard";
-    }
+    void Open() { Open_By(Qt::Key_T, Form_Text_Messages); }
 
     // The HELLO example, typed into the window's own fields.
     void Type_Hello() {
@@ -91,9 +70,6 @@ public:
             window->Edit_Encode_Pair->Text(), window->Edit_Blocks_To_Decode->Text(),
             window->Edit_Decode_Pair->Text());
     }
-
-    TForm_Main_Encrypt_Decrypt *main = nullptr;
-    TForm_Text_Messages *window = nullptr;
 };
 
 TEST_F(TextMessagesTest, CtrlTAndTheMenuOpenOneModelessWindowAfterMakeKeySet) {
@@ -528,15 +504,7 @@ TEST_F(TextMessagesTest, TheTableGrowsWithTheWindowAndEveryControlStaysInside) {
               window->ClientWidth() - 8);
 
     // Made as small as it goes, it still shows every control whole.
-    window->Widget()->resize(1, 1);
-    QApplication::processEvents();
-    for (int i = 0; i < window->ComponentCount(); ++i) {
-        auto *control = dynamic_cast<TControl *>(window->Components(i));
-        ASSERT_NE(control, nullptr);
-        EXPECT_LE(control->Left() + control->Width(), window->ClientWidth()) << control->Name();
-        EXPECT_LE(control->Top() + control->Height(), window->ClientHeight()) << control->Name();
-        EXPECT_GT(control->Width(), 0) << control->Name();
-    }
+    ASSERT_NO_FATAL_FAILURE(Expect_Whole_At_Smallest(window));
     EXPECT_GE(window->Memo_Blocks->Height(), 80);
 }
 
