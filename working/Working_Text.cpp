@@ -6,6 +6,7 @@
 #include "arithmetic/Text_Rules.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace Working_Text {
 
