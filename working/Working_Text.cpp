@@ -1,12 +1,11 @@
 #include "working/Working_Text.h"
 
 #include "arithmetic/Power_Steps.h"
-#include "arithmetic/Power_Table.h"
 #include "arithmetic/StandardUnit.h"
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Working_Tables.h"
 
 #include <cstdint>
-#include <utility>
 
 namespace Working_Text {
 
@@ -84,7 +83,7 @@ std::vector<std::string> Row_Lines(bool Second, const Text_Rules::Coded_Row &Row
     }
 
     if (!working.Refused()) {
-        Power_Table::Add_Power_Table(lines, working, Row.Message, Row.Exponent, Row.Modulus);
+        Working_Tables::Add_Power_Table(lines, Row.Message, Row.Exponent, Row.Modulus);
         return lines;
     }
     const std::int64_t values[] = {Row.Message, Row.Exponent, Row.Modulus};

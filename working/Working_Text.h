@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Working_Tables.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,9 @@ inline constexpr const char *No_Coded_Message = "Press Encode / Decode to see it
 // The working of one coded message, headed "First coded message: ..." for
 // the first row and "Second coded message: ..." for the second.
 std::vector<std::string> Row_Lines(bool Second, const Text_Rules::Coded_Row &Row);
+
+// Other windows show their modular powers in the same table.
+using Working_Tables::Add_Power_Table;
 
 // The whole text: the first row, then the second; a row that is absent does
 // not show. Without either, one line that says how to get one.
