@@ -186,11 +186,13 @@ struct Placed_Line {
     QFont Font;
 };
 
-// A line of the handout as it is set: prose wraps, a table row does not.
+// A line of the handout as it is set: prose wraps, a table row does not;
+// a line may start a new page.
 struct Set_Line {
     QString Text;
     QFont Font;
     bool Row;
+    bool New_Page = false;
 };
 
 // Prose broken into lines of Width at its own size, between words where it
@@ -241,7 +243,7 @@ std::vector<std::vector<Placed_Line>> Paginate(const std::vector<Set_Line> &Line
             line.Row ? std::vector<QString>{line.Text}
                      : Wrapped(line.Text, line.Font, Width, indent, Device);
         const qreal block = height * static_cast<qreal>(parts.size());
-        if (top + block > Height && top > 0 && block <= Height) {
+        if ((line.New_Page || (top + block > Height && block <= Height)) && top > 0) {
             pages.emplace_back();
             top = 0;
         }
@@ -319,6 +321,12 @@ std::vector<std::string> Handout_Lines(const THandout &Handout, const std::strin
         lines.emplace_back();
     }
     lines.insert(lines.end(), Handout.Working.begin(), Handout.Working.end());
+    for (const THandout::Section &section : Handout.Sections) {
+        lines.emplace_back();
+        lines.push_back(section.Heading);
+        lines.emplace_back();
+        lines.insert(lines.end(), section.Lines.begin(), section.Lines.end());
+    }
     return lines;
 }
 
@@ -383,7 +391,9 @@ std::string Handout_Pdf(const THandout &Handout, const std::string &Saved_At) {
         const QFont table_font = Face("Liberation Mono", QFont::TypeWriter, 9);
         const QFont footer_font = Face("Liberation Sans", QFont::SansSerif, 8);
 
-        const std::vector<std::string> lines = Handout_Lines(Handout, Saved_At);
+        THandout before_sections = Handout;
+        before_sections.Sections.clear();
+        const std::vector<std::string> lines = Handout_Lines(before_sections, Saved_At);
         const std::size_t working_from = lines.size() - Handout.Working.size();
         std::vector<Set_Line> set_lines;
         set_lines.reserve(lines.size());
@@ -391,6 +401,14 @@ std::string Handout_Pdf(const THandout &Handout, const std::string &Saved_At) {
             const bool row = index >= working_from;
             const QFont &font = index == 0 ? title_font : row ? table_font : text_font;
             set_lines.push_back({Q(lines[index]), font, row});
+        }
+        // Each section on a page of its own, headed as the handout is.
+        for (const THandout::Section &section : Handout.Sections) {
+            set_lines.push_back({Q(section.Heading), title_font, false, true});
+            set_lines.push_back({QString(), text_font, false});
+            for (const std::string &line : section.Lines) {
+                set_lines.push_back({Q(line), table_font, true});
+            }
         }
 
         const qreal width = writer.width();
@@ -450,6 +468,12 @@ std::string Write_Handout(const THandout &Handout, const std::string &Saved_At,
 }
 
 void Save_Working(TForm *Form, const TMemo *Working, const std::string &Proposed_Name) {
+    Save_Handout(
+        Form, [Form, Working] { return Read_Handout(Form, Working); }, Proposed_Name);
+}
+
+void Save_Handout(TForm *Form, const std::function<THandout()> &Make,
+                  const std::string &Proposed_Name) {
     const QString text_filter = QString::fromLatin1(Handout_Text_Filter);
     const QString pdf_filter = QString::fromLatin1(Handout_Pdf_Filter);
     const std::string documents =
@@ -497,7 +521,7 @@ void Save_Working(TForm *Form, const TMemo *Working, const std::string &Proposed
     const std::string saved_at = QDateTime::currentDateTime()
                                      .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
                                      .toStdString();
-    const std::string reason = Write_Handout(Read_Handout(Form, Working), saved_at, file);
+    const std::string reason = Write_Handout(Make(), saved_at, file);
     if (reason.empty()) {
         // The next dialog starts where this file went, in this run and the
         // next.
