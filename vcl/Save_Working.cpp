@@ -268,8 +268,8 @@ THandout Read_Handout(const TForm *Form, const TMemo *Working) {
     THandout handout;
     handout.Title = Form->Caption();
     std::vector<const TControl *> stops;
-    // The name of each radio button's group: the caption of the last label
-    // made before the group's first button.
+    // The name of each radio button's group: the caption of the label made
+    // just before the group's first button (buttons may stand between).
     std::map<const TControl *, std::string> groups;
     std::string last_caption;
     std::string group;
@@ -289,6 +289,10 @@ THandout Read_Handout(const TForm *Form, const TMemo *Working) {
         }
         if (label != nullptr && !label->MessageLine()) {
             last_caption = label->Caption();
+        }
+        // A label before a field names that field, not a group after it.
+        if (dynamic_cast<const TEdit *>(control) != nullptr) {
+            last_caption.clear();
         }
         const bool radio = dynamic_cast<const TRadioButton *>(control) != nullptr;
         if (radio && !in_group) {
