@@ -5,6 +5,7 @@
 #include "arithmetic/Text_Rules.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace Attacks_Text {
 
@@ -208,6 +209,15 @@ void Sample_Rows(std::uint64_t First, std::uint64_t Count, Make_Cells &&Cells_Of
     for (std::uint64_t i = Count - Tail_Rows; i < Count; ++i) {
         Tail.push_back(Cells_Of(First + i));
     }
+}
+
+// One text from its parts, without a temporary for each.
+std::string Join(std::initializer_list<std::string_view> Parts) {
+    std::string text;
+    for (const std::string_view part : Parts) {
+        text += part;
+    }
+    return text;
 }
 
 std::string Signed_Text(std::int64_t Value) {
@@ -533,6 +543,9 @@ Page Common_Modulus(std::string_view First_Pair, std::string_view Second_Pair,
     return page;
 }
 
+constexpr const char *Roots_Line =
+    "x^2 - (n - phi + 1) x + n, which are p and q where d is the private exponent.";
+
 // Small d: "Private exponent d", "Prime factor p", "Prime factor q".
 Page Small_D(std::string_view Public_Pair) {
     constexpr std::size_t results = 3;
@@ -553,9 +566,7 @@ Page Small_D(std::string_view Public_Pair) {
                     "Wiener's bound n^0.25 / 3 = " + bound_text,
                     "For each convergent k/d of e / n: phi = (e " + std::string(Times_Sign) +
                         " d - 1) / k where that is whole, and the roots of",
-                    "x^2 - (n - phi + 1) x + n, which are p and q where d is the private "
-                    "exponent.",
-                    ""};
+                    Roots_Line, ""};
     std::vector<Cells> rows;
     for (const Attack_Numbers::Wiener_Row &row : wiener.Rows) {
         rows.push_back({Text(row.Fraction.Quotient),
@@ -651,16 +662,16 @@ Page Shared_Prime(std::string_view First_Pair, std::string_view Second_Pair) {
         const std::optional<std::uint64_t> d = Inverse(exponents[i], phi);
         page.Working.push_back("   phi(n" + key + ") = " + Times(p - 1, q - 1) + " = " + Text(phi));
         if (!d || phi == 1) {
-            const std::string line =
-                "e" + key + " shares a factor with phi(n" + key + "): no private exponent exists.";
+            const std::string line = Join(
+                {"e", key, " shares a factor with phi(n", key, "): no private exponent exists."});
             page.Working.push_back("   " + line);
             wrong = wrong.empty() ? line : wrong;
             continue;
         }
         page.Results[3 + i] = Pair_Text(*d, moduli[i]);
-        page.Working.push_back("   d" + key + " = the inverse of e" + key + " = " +
-                               Text(exponents[i]) + " mod " + Text(phi) + " = " + Text(*d) +
-                               ": the private pair is " + page.Results[3 + i]);
+        page.Working.push_back(
+            Join({"   d", key, " = the inverse of e", key, " = ", Text(exponents[i]), " mod ",
+                  Text(phi), " = ", Text(*d), ": the private pair is ", page.Results[3 + i]}));
     }
     if (!wrong.empty()) {
         page.Line = wrong;

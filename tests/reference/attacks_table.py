@@ -2,7 +2,8 @@
 """Writes Attacks_Table.h: the attacks on textbook RSA worked out with Python's
 own big integers and pow, for the tests to hold the program to. Seeded, so the
 table only changes when this script does.
-    python3 tests/reference/attacks_table.py > tests/reference/Attacks_Table.h
+    python3 tests/reference/attacks_table.py | clang-format --assume-filename=Attacks_Table.h \
+        > tests/reference/Attacks_Table.h
 """
 import math
 import random
