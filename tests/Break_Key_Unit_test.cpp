@@ -27,13 +27,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <numeric>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -725,6 +728,53 @@ TEST_F(BreakKeyWindowTest, CancelDuringTrialDivisionKeepsRhosKeySetAndLeavesNoTh
     EXPECT_FALSE(window->BitBtn_Cancel->Enabled());
     EXPECT_TRUE(window->BitBtn_Break->Focused()) << "the keyboard did not go back to Break";
     window->Hide();
+}
+
+// A stop asked for before the run's reports show decides, not what the
+// thread found: 17, 3233 breaks at once, three times over, yet a run whose
+// reports the window has not seen when it is cancelled finds nothing.
+TEST_F(BreakKeyWindowTest, AStopAskedForBeforeTheReportsShowCancelsEveryMethod) {
+    const struct {
+        const char *how;
+        std::function<void()> stop;
+    } ways[] = {
+        {"Cancel", [this] { Click(window->BitBtn_Cancel); }},
+        {"the close box", [this] { window->Widget()->close(); }},
+    };
+    for (const auto &way : ways) {
+        Show_Window();
+        const std::set<std::string> before = Own_Threads();
+        Retype(window->Edit_Public_Pair, "17, 3233");
+        Click(window->BitBtn_Break);
+        ASSERT_TRUE(window->Running()) << way.how;
+        // The run ends while the window's thread handles no event, so its
+        // reports wait in the queue.
+        const std::set<std::string> run = New_Threads(before, Own_Threads());
+        for (int i = 0; i < 500 && !None_Left(run); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(None_Left(run)) << way.how;
+        way.stop();
+        ASSERT_TRUE(Wait_Run_End()) << way.how;
+        EXPECT_EQ(Lines(), (std::vector<std::string>{"Pollard's rho: Cancelled after 6 steps.",
+                                                     "Fermat: Cancelled after 1 step.",
+                                                     "Trial division: Cancelled after 27 "
+                                                     "divisions."}))
+            << way.how;
+        Expect_Lines_Show_Their_Text();
+        EXPECT_EQ(Results(), std::vector<std::string>(5)) << way.how;
+        EXPECT_EQ(window->Private_Pair(), "") << way.how;
+        EXPECT_FALSE(window->BitBtn_Copy_Private->Enabled()) << way.how;
+        EXPECT_FALSE(window->BitBtn_Use_Key_Set->Enabled()) << way.how;
+        const std::vector<std::string> working = window->Memo_Working->Lines();
+        ASSERT_FALSE(working.empty()) << way.how;
+        EXPECT_EQ(working.front(), "Pollard's rho: Cancelled after 6 steps.") << way.how;
+        EXPECT_EQ(std::count_if(working.begin(), working.end(),
+                                [](const std::string &line) { return line.starts_with("phi(n)"); }),
+                  0)
+            << way.how;
+        window->Hide();
+    }
 }
 
 TEST_F(BreakKeyWindowTest, EscapeCancelsARunAndThenClosesTheWindow) {
