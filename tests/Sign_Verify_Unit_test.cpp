@@ -23,8 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <stop_token>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <thread>
 
