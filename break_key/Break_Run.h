@@ -58,8 +58,12 @@ Run_Report Run_Methods(std::uint64_t E, std::uint64_t N, std::stop_token Stop,
 // follow. A pair that could not be broken keeps its line.
 Run_Report Cancelled_After(Run_Report Report, std::size_t Shown);
 
-// One run on a thread of its own, started when made. The callbacks must not
-// throw. Finished is always called, last, before the thread ends.
+// The name the run's thread bears (at most 15 characters, as Linux keeps).
+inline constexpr const char *Break_Thread_Name = "rsa-break";
+
+// One run on a thread of its own, named Break_Thread_Name, started when made.
+// The callbacks must not throw. Finished is always called, last, before the
+// thread ends.
 class Break_Run {
 public:
     Break_Run(std::uint64_t E, std::uint64_t N, Break_Callbacks Callbacks);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -443,12 +445,19 @@ bool Thread_Alive(pid_t thread) {
     return std::filesystem::exists(entry);
 }
 
+std::string This_Thread_Name() {
+    std::array<char, 16> name{};
+    pthread_getname_np(pthread_self(), name.data(), name.size());
+    return name.data();
+}
+
 // What a run told its callbacks, on its thread, for the test's thread.
 struct Told {
     std::mutex lock;
     std::condition_variable changed;
     std::vector<Method> progress;
     pid_t worker = 0; // the kernel id of the thread that calls back
+    std::string worker_name;
     std::vector<std::string> lines;
     int finished = 0;
     Run_Report report;
@@ -458,6 +467,7 @@ struct Told {
         callbacks.Progress = [this](Method which, double) {
             const std::lock_guard<std::mutex> hold(lock);
             worker = gettid();
+            worker_name = This_Thread_Name();
             progress.push_back(which);
             changed.notify_all();
         };
@@ -496,6 +506,7 @@ TEST(BreakRunTest, CancelDuringTrialDivisionKeepsTheKeySetAndLeavesNoThread) {
     }
     const std::lock_guard<std::mutex> hold(told.lock);
     EXPECT_NE(told.worker, gettid());
+    EXPECT_EQ(told.worker_name, "rsa-break");
     EXPECT_FALSE(Thread_Alive(told.worker));
     EXPECT_EQ(told.finished, 1);
     EXPECT_EQ(told.lines, told.report.Lines);

@@ -10,6 +10,7 @@
 #include "Own_Threads.h"
 #include "Window_Checks.h"
 #include "arithmetic/Factoring.h"
+#include "break_key/Break_Run.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
 #include <QAction>
@@ -98,8 +99,6 @@ std::string Cancelled_Divisions(const std::string &line) {
 
 class BreakKeyWindowTest : public testing::Test {
 public:
-    static void SetUpTestSuite() { Start_Helper_Threads(); }
-
     void SetUp() override {
         main = std::make_unique<TForm_Main_Encrypt_Decrypt>(nullptr);
         window = std::make_unique<TForm_Break_Key>(nullptr);
@@ -179,7 +178,6 @@ public:
     // Breaks the 64-bit example and waits until trial division runs, with
     // rho and Fermat done and the progress bar moving.
     void Start_Long_Run() {
-        before_run = Own_Threads();
         Retype(window->Edit_Public_Pair, Long_Pair);
         Click(window->BitBtn_Break);
         ASSERT_TRUE(window->Running());
@@ -189,7 +187,7 @@ public:
             },
             Wait_Ms))
             << "trial division did not start";
-        run_threads = New_Threads(before_run, Own_Threads());
+        run_threads = Named_Threads(Break_Thread_Name);
     }
 
     std::vector<std::string> Lines() const {
@@ -216,7 +214,7 @@ public:
     std::unique_ptr<TForm_Main_Encrypt_Decrypt> main;
     std::unique_ptr<TForm_Break_Key> window;
     bool opened_modal = false;
-    std::set<std::string> before_run, run_threads;
+    std::set<std::string> run_threads;
 };
 
 TEST_F(BreakKeyWindowTest, TheItemFollowsTextMessagesWithItsAccessLetterAndCtrlB) {
@@ -743,13 +741,12 @@ TEST_F(BreakKeyWindowTest, AStopAskedForBeforeTheReportsShowCancelsEveryMethod) 
     };
     for (const auto &way : ways) {
         Show_Window();
-        const std::set<std::string> before = Own_Threads();
         Retype(window->Edit_Public_Pair, "17, 3233");
         Click(window->BitBtn_Break);
         ASSERT_TRUE(window->Running()) << way.how;
         // The run ends while the window's thread handles no event, so its
         // reports wait in the queue.
-        const std::set<std::string> run = New_Threads(before, Own_Threads());
+        const std::set<std::string> run = Named_Threads(Break_Thread_Name);
         for (int i = 0; i < 500 && !None_Left(run); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
