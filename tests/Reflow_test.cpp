@@ -180,9 +180,6 @@ protected:
 };
 
 TEST_P(ReflowZoomOutTest, ZoomingOutFrom150PercentBringsBackTheSizeAt100) {
-    if (!GetParam().Reflows) {
-        GTEST_SKIP() << "a window of fixed places";
-    }
     Zoom::Set_Percent(100);
     const std::unique_ptr<TForm> window = GetParam().Make();
     window->Show();
@@ -194,7 +191,17 @@ TEST_P(ReflowZoomOutTest, ZoomingOutFrom150PercentBringsBackTheSizeAt100) {
     EXPECT_EQ(window->Widget()->size(), at_100);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, ReflowZoomOutTest, testing::ValuesIn(Zoom_Windows),
+std::vector<Zoom_Window> Windows_Of_Rows() {
+    std::vector<Zoom_Window> windows;
+    for (const Zoom_Window &window : Zoom_Windows) {
+        if (window.Reflows) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowOfRows, ReflowZoomOutTest, testing::ValuesIn(Windows_Of_Rows()),
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
 } // namespace
