@@ -12,7 +12,7 @@ key_set_title="Make a Key Set"
 start_program
 
 xdotool key ctrl+k
-key_set=$(wait_window "$key_set_title")
+key_set=$(wait_window_keyboard "$key_set_title")
 eval "$(xdotool getwindowgeometry --shell "$key_set")"
 # The window takes the size of its rows, about 680 x 560 at 100 percent.
 ((WIDTH >= 640 && WIDTH <= 720 && HEIGHT >= 520 && HEIGHT <= 600)) ||
@@ -39,7 +39,7 @@ echo "ok: Escape closes the key-set window"
 # past the working and "Save..." to "Use Key Set".
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+k
-wait_window "$key_set_title" >/dev/null
+wait_window_keyboard "$key_set_title" >/dev/null
 xdotool key --delay 50 Tab Tab Tab Return
 wait_window_gone "$key_set_title" "Use Key Set did not close the key-set window"
 
