@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -380,6 +381,101 @@ void TForm::AddZoomShortcuts() {
         &Zoom::Zoom_In);
     add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Zoom::Zoom_Out);
     add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &Zoom::Actual_Size);
+}
+
+namespace {
+
+// The items of a menu bar that run a command on a key, submenus opened.
+QList<QAction *> Keyed_Items(const QMenuBar *Bar) {
+    QList<QAction *> found;
+    QList<QAction *> actions = Bar->actions();
+    while (!actions.isEmpty()) {
+        QAction *action = actions.takeFirst();
+        if (action->menu() != nullptr) {
+            actions.append(action->menu()->actions());
+        } else if (!action->shortcuts().isEmpty()) {
+            found.append(action);
+        }
+    }
+    return found;
+}
+
+QMenuBar *Menu_Bar_Of(const QWidget *Window) {
+    return Window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Whether Window takes Key itself: an action of its own (a zoom key, a key
+// taken from a menu before), an item of its own menu or a button's key.
+bool Takes_Key(const QWidget *Window, const QKeySequence &Key) {
+    for (const QAction *action : Window->actions()) {
+        if (action->shortcuts().contains(Key)) {
+            return true;
+        }
+    }
+    if (const QMenuBar *bar = Menu_Bar_Of(Window)) {
+        for (const QAction *action : Keyed_Items(bar)) {
+            if (action->shortcuts().contains(Key)) {
+                return true;
+            }
+        }
+    }
+    const QList<QShortcut *> keys = Window->findChildren<QShortcut *>();
+    return std::any_of(keys.begin(), keys.end(),
+                       [&Key](const QShortcut *Own) { return Own->key() == Key; });
+}
+
+} // namespace
+
+void TForm::ShareMenuKeys() {
+    for (TForm *form : All_Forms()) {
+        if (form != this) {
+            ShareMenuKeysOf(form);
+        }
+    }
+}
+
+void TForm::ShareMenuKeysOf(TForm *Menu_Form) {
+    const QMenuBar *bar = Menu_Bar_Of(Menu_Form->Window());
+    if (bar == nullptr) {
+        return;
+    }
+    // Alt+F4 closes the window in hand, as the desktop has it.
+    const QKeySequence close_window(Qt::ALT | Qt::Key_F4);
+    for (QAction *item : Keyed_Items(bar)) {
+        const bool shared = std::any_of(sharedKeys_.begin(), sharedKeys_.end(),
+                                        [item](const Shared_Key &Key) { return Key.Item == item; });
+        QList<QKeySequence> keys = item->shortcuts();
+        keys.removeIf([this, &close_window](const QKeySequence &Key) {
+            return Key == close_window || Takes_Key(Window(), Key);
+        });
+        if (shared || keys.isEmpty()) {
+            continue;
+        }
+        auto *key = new QAction(Window());
+        key->setObjectName(item->objectName());
+        key->setShortcuts(keys);
+        key->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(key, &QAction::triggered, item, [item] {
+            if (item->isEnabled()) {
+                item->trigger();
+            }
+        });
+        QObject::connect(item, &QAction::changed, key, [this] { EnableSharedKeys(); });
+        QObject::connect(item, &QObject::destroyed, key, [this, key] {
+            std::erase_if(sharedKeys_, [key](const Shared_Key &Key) { return Key.Key == key; });
+            delete key;
+        });
+        Window()->addAction(key);
+        sharedKeys_.push_back({key, item});
+    }
+    EnableSharedKeys();
+}
+
+void TForm::EnableSharedKeys() {
+    // Shown modal, the window leaves its keys to its own controls.
+    for (const Shared_Key &key : sharedKeys_) {
+        key.Key->setEnabled(key.Item->isEnabled() && modalLoop_ == nullptr);
+    }
 }
 
 void TForm::ZoomAll(double Value) {
@@ -790,6 +886,13 @@ void TForm::SetMenu(TMainMenu *Menu) {
         keys.removeIf([&taken](const QKeySequence &key) { return taken.contains(key); });
         zoom->setShortcuts(keys);
     }
+    // Forms shown before take the new menu's keys at once; others at their
+    // first showing.
+    for (TForm *form : All_Forms()) {
+        if (form != this && form->placed_) {
+            form->ShareMenuKeysOf(this);
+        }
+    }
     if (Zoom() != 1.0) {
         ZoomMenus();
     }
@@ -797,6 +900,8 @@ void TForm::SetMenu(TMainMenu *Menu) {
 
 void TForm::PlaceFirst() {
     placed_ = true;
+    // Its controls are made by now, and with them the keys it takes itself.
+    ShareMenuKeys();
     if (sized_) {
         Fit();
     }
@@ -970,11 +1075,13 @@ TModalResult TForm::ShowModal() {
     Announce_Modal_Change(Window());
     QEventLoop loop;
     modalLoop_ = &loop;
+    EnableSharedKeys();
     Show();
     if (Window()->isVisible() && modalResult_ == mrNone) {
         loop.exec();
     }
     modalLoop_ = nullptr;
+    EnableSharedKeys();
     Window()->hide();
     Window()->setWindowModality(Qt::NonModal);
     Announce_Modal_Change(Window());

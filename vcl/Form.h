@@ -12,6 +12,11 @@
 // places and sizes (as the layout placed them), fonts and pictures; a form
 // zoomed past 100 percent that is too large for its screen is fitted to it
 // and shows its client in a scroll area.
+// The keys of a form's menu items (the program's commands) work in every
+// other form too, from its first showing, except where that form takes the
+// key itself and for Alt+F4, the desktop's key to close the window in hand;
+// a form shown modal leaves them alone while it is shown, and a form blocked
+// by a modal one gets no keys at all.
 #pragma once
 
 #include "vcl/Controls.h"
@@ -185,6 +190,10 @@ private:
     void ZoomMenus();
     void SetScrolled(bool Value);
     void AddZoomShortcuts();
+    // Takes the keys of every other form's menu, or of Menu_Form's alone.
+    void ShareMenuKeys();
+    void ShareMenuKeysOf(TForm *Menu_Form);
+    void EnableSharedKeys();
     void Closed();
     // The first showing starts at the first control in the tab order.
     void FocusFirstTabStop();
@@ -218,5 +227,12 @@ private:
     // The frame's widths that the window was last fitted with.
     TRect fittedFrame_ = {0, 0, 0, 0};
     std::vector<QAction *> zoomActions_;
+    // The keys this form takes from other forms' menus: each triggers its
+    // menu item while the item is enabled, and goes with the item.
+    struct Shared_Key {
+        QAction *Key;
+        QAction *Item;
+    };
+    std::vector<Shared_Key> sharedKeys_;
     std::vector<std::function<void()>> destroyCalls_;
 };
