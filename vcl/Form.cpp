@@ -318,7 +318,8 @@ TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
     client_->setObjectName(QStringLiteral("ClientArea"));
     layout->addWidget(client_);
     SetBorderStyle(TBorderStyle::bsSingle);
-    SetZoom(Zoom::Factor());
+    wanted_ = Zoom::Factor();
+    SetZoom(wanted_);
     AddZoomShortcuts();
     All_Forms().push_back(this);
 }
@@ -411,10 +412,24 @@ void TForm::ClientResized() {
 }
 
 void TForm::ApplyZoom(double Value) {
-    if (Value == Zoom()) {
+    if (Value == wanted_) {
         return;
     }
+    wanted_ = Value;
     zooming_ = true;
+    // A fixed form that has its size takes the zoom that fits, once.
+    if (sizeable_ || !sized_) {
+        ZoomControls(Value);
+    }
+    if (sized_) {
+        FitScreen();
+    }
+    Arrange();
+    KeepOnScreen();
+    zooming_ = false;
+}
+
+void TForm::ZoomControls(double Value) {
     SetZoom(Value);
     for (int index = 0; index < ComponentCount(); ++index) {
         if (auto *control = dynamic_cast<TControl *>(Components(index))) {
@@ -422,12 +437,6 @@ void TForm::ApplyZoom(double Value) {
         }
     }
     ZoomMenus();
-    if (sized_) {
-        FitScreen();
-    }
-    Arrange();
-    KeepOnScreen();
-    zooming_ = false;
 }
 
 void TForm::ZoomMenus() {
@@ -455,39 +464,65 @@ void TForm::ZoomMenus() {
     }
 }
 
+int TForm::MenuBarHeight() const {
+    const QWidget *bar = Window()->layout()->menuBar();
+    return bar != nullptr ? bar->sizeHint().height() : 0;
+}
+
 void TForm::FitScreen() {
     const QRect area = Available_Area(Window());
     const QMargins frame = Frame_Margins(Window(), All_Forms());
     fittedFrame_ = {frame.left(), frame.top(), frame.right(), frame.bottom()};
-    const QWidget *bar = Window()->layout()->menuBar();
-    const int bar_height = bar != nullptr ? bar->sizeHint().height() : 0;
-    const QSize wanted(Scaled(sizeWidth_), Scaled(sizeHeight_));
-    const QSize least = sizeable_ ? QSize(Scaled(minWidth_), Scaled(minHeight_)) : wanted;
-    // At 100 percent a window keeps the size its layout gives it, whatever
-    // the screen, as it always has; zoomed, it fits the screen.
-    const QSize room = Zoom() == 1.0
-                           ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
-                           : QSize(area.width() - frame.left() - frame.right(),
-                                   area.height() - frame.top() - frame.bottom() - bar_height);
-    SetScrolled(least.width() > room.width() || least.height() > room.height());
-    const QSize shown = wanted.boundedTo(room);
-    setWidth_ = wanted.width();
-    setHeight_ = wanted.height();
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
     if (!sizeable_) {
-        client_->setFixedSize(wanted);
-        if (scroll_ != nullptr) {
-            scroll_->setFixedSize(shown);
-        }
+        FitZoom(room);
+        setWidth_ = Scaled(sizeWidth_);
+        setHeight_ = Scaled(sizeHeight_);
+        client_->setFixedSize(setWidth_, setHeight_);
         // The window takes its new fixed size now, not at the next event.
         Window()->layout()->activate();
         return;
     }
-    client_->setMinimumSize(Scaled(minWidth_), Scaled(minHeight_));
+    const int bar_height = MenuBarHeight();
+    const QSize wanted(Scaled(sizeWidth_), Scaled(sizeHeight_));
+    const QSize least(Scaled(minWidth_), Scaled(minHeight_));
+    // At 100 percent a window keeps the size its layout gives it, whatever
+    // the screen, as it always has; zoomed, it fits the screen.
+    const QSize client_room = Zoom() == 1.0 ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                                            : QSize(room.width(), room.height() - bar_height);
+    SetScrolled(least.width() > client_room.width() || least.height() > client_room.height());
+    const QSize shown = wanted.boundedTo(client_room);
+    setWidth_ = wanted.width();
+    setHeight_ = wanted.height();
+    client_->setMinimumSize(least);
     Window()->resize(shown.width(), shown.height() + bar_height);
     if (scroll_ == nullptr) {
         setWidth_ = shown.width();
         setHeight_ = shown.height();
         client_->resize(shown);
+    }
+}
+
+void TForm::FitZoom(const QSize &Room) {
+    // At 100 percent a window keeps the size its layout gives it, whatever
+    // the screen, as it always has. The menu bar grows with the zoom but not
+    // quite in proportion: each try measures it at the zoom of the last, so
+    // the second is as good as exact.
+    double zoom = wanted_;
+    for (int attempt = 0; attempt < 3 && wanted_ > 1.0; ++attempt) {
+        const double bar = MenuBarHeight() / Zoom();
+        const double fits =
+            std::min(Room.width() / sizeWidth_, Room.height() / (sizeHeight_ + bar));
+        // Thousandths, rounded down, so that the rounded edges fit too.
+        zoom = std::clamp(std::floor(fits * 1000) / 1000, 1.0, wanted_);
+        if (zoom == Zoom()) {
+            break;
+        }
+        ZoomControls(zoom);
+    }
+    if (zoom != Zoom()) {
+        ZoomControls(zoom);
     }
 }
 
@@ -651,7 +686,7 @@ void TForm::Show() {
     ShowRestored();
     if (first) {
         FitShownFrame();
-    } else if (Zoom() != 1.0) {
+    } else if (wanted_ != 1.0) {
         // Zoomed while hidden, it comes back whole on its screen.
         KeepOnScreen();
     }
@@ -679,7 +714,7 @@ void TForm::ShowNoActivate() {
     ShowRestored();
     if (first) {
         FitShownFrame();
-    } else if (Zoom() != 1.0) {
+    } else if (wanted_ != 1.0) {
         // Zoomed while hidden, it comes back whole on its screen.
         KeepOnScreen();
     }
@@ -705,7 +740,7 @@ void TForm::FitShownFrame() {
 }
 
 void TForm::FrameMayHaveChanged() {
-    if (!sized_ || zooming_ || Zoom() == 1.0 || !Window()->isVisible()) {
+    if (!sized_ || zooming_ || wanted_ == 1.0 || !Window()->isVisible()) {
         return;
     }
     const QMargins frame = Frame_Of(Window());

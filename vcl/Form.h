@@ -9,9 +9,11 @@
 // message loop. A sizeable form can be resized by the user; a form shown
 // without activating leaves the keyboard with the window that has it.
 // Every form follows the program's zoom: its client size, its controls'
-// places and sizes (as the layout placed them), fonts and pictures; a form
-// zoomed past 100 percent that is too large for its screen is fitted to it
-// and shows its client in a scroll area.
+// places and sizes (as the layout placed them), fonts and pictures. Zoomed
+// past 100 percent, a fixed form too large for its screen's available area
+// (frame and title bar included) is drawn at the largest zoom that fits; a
+// sizeable form that cannot get that small shows its client in a scroll
+// area.
 #pragma once
 
 #include "vcl/Controls.h"
@@ -24,6 +26,7 @@
 class QAction;
 class QEventLoop;
 class QScrollArea;
+class QSize;
 class QWidget;
 class TMainMenu;
 class FormWidget;
@@ -63,8 +66,9 @@ public:
     void PlaceControl(TControl *Control, int Left, int Top, int Width, int Height,
                       TAnchors Anchors);
     // Draws the form at Value (1 is 100 percent): client size, controls'
-    // places, sizes, fonts and pictures. A shown form keeps its top-left
-    // corner, moved in just enough to stay on its screen.
+    // places, sizes, fonts and pictures; a fixed form, at the largest zoom
+    // up to Value that fits its screen (Zoom() says which). A shown form
+    // keeps its top-left corner, moved in just enough to stay on its screen.
     void ApplyZoom(double Value);
     // Every form there is, at Value.
     static void ZoomAll(double Value);
@@ -139,6 +143,12 @@ private:
     // Sizes the window for its zoom and, where it would not fit its screen,
     // shows the client area in a scroll area.
     void FitScreen();
+    // A fixed form's zoom: the largest up to the one asked for at which the
+    // client and the menu bar fit Room.
+    void FitZoom(const QSize &Room);
+    // Draws the controls, fonts, pictures and menus at Value.
+    void ZoomControls(double Value);
+    int MenuBarHeight() const;
     void KeepOnScreen();
     void FitShownFrame();
     // Fits the window again where its frame is not the one it was fitted
@@ -173,6 +183,8 @@ private:
     bool sized_ = false;
     int setWidth_ = -1, setHeight_ = -1;
     bool zooming_ = false;
+    // The zoom the program asks for; a fixed form may draw at less.
+    double wanted_ = 1.0;
     QScrollArea *scroll_ = nullptr;
     // The frame's widths that the window was last fitted with.
     TRect fittedFrame_ = {0, 0, 0, 0};

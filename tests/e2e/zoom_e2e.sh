@@ -2,7 +2,9 @@
 # With a window manager on a 1024x768 screen: Ctrl++ zooms the main window,
 # the zoom is kept for the next start, and a window opened at 300 percent
 # fits the screen with its frame and title bar, then shrinks back with
-# Ctrl+0 while it is open.
+# Ctrl+0 while it is open. At 175 percent the main window, too wide for the
+# screen, is drawn at the largest zoom that fits, frame and title bar
+# included.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -66,7 +68,15 @@ wait_exit "Alt+F4"
 start_program
 wait_width "$window" $(((width_100 * 150 + 50) / 100))
 echo "ok: the next start opens at 150 percent"
-xdotool key --delay 50 ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+xdotool key ctrl+plus
+for _ in $(seq 50); do
+    client_geometry "$window"
+    ((WIDTH > width_100 * 160 / 100)) && break
+    sleep 0.1
+done
+((WIDTH > width_100 * 160 / 100)) || fail "the main window at 175 percent is only $WIDTH wide"
+expect_frame_on_screen "$window" "the main window at 175 percent"
+xdotool key --delay 50 ctrl+plus ctrl+plus ctrl+plus
 xdotool key ctrl+b
 breaker=$(wait_window "Break a Key")
 expect_frame_on_screen "$breaker" "Break a Key at 300 percent"
