@@ -24,6 +24,7 @@ TEST_PACKAGES=(
     libxcb1-dev libxcb-damage0-dev
     dpkg-dev file desktop-file-utils appstream lintian
     poppler-utils locales
+    clang-format clang-tidy
 )
 
 # Installs those of the named packages that are missing.
@@ -51,7 +52,7 @@ install_missing() {
 build() {
     local dir=$1
     shift
-    local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+    local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@")
     if [[ -n ${CI:-} ]]; then
         options+=(-DWARNINGS_AS_ERRORS=ON)
     fi

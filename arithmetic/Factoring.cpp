@@ -234,7 +234,7 @@ std::vector<std::uint64_t> Prime_Factors(std::uint64_t Value) {
             Value /= divisor;
         }
     }
-    if (Value > 1 && Value < 64 * 64) {
+    if (Value > 1 && Value < std::uint64_t{64} * 64) {
         factors.push_back(Value); // no factor below 64, so a prime
     } else {
         Split(Value, factors);

@@ -55,14 +55,12 @@ std::string Filter_Key_Pair(std::string_view Text) {
     result.reserve(Text.size());
     bool has_comma = false;
     for (const char c : Text) {
-        if (Is_Digit(c)) {
-            result += c;
-        } else if (c == ',' && !has_comma) {
-            result += c;
+        if (c == ',' && !has_comma) {
             has_comma = true;
-        } else if (c == ' ' && !result.empty() && result.back() == ',') {
-            result += c;
+        } else if (!Is_Digit(c) && !(c == ' ' && !result.empty() && result.back() == ',')) {
+            continue;
         }
+        result += c;
     }
     return result;
 }

@@ -113,6 +113,7 @@ std::vector<std::string> Table(const Cells &Headings, const std::vector<Cells> &
 template <class Row, class Make_Cells>
 std::vector<Cells> Cells_Of(const std::vector<Row> &Rows, Make_Cells &&Cells_Of_Row) {
     std::vector<Cells> cells;
+    cells.reserve(Rows.size());
     for (const Row &row : Rows) {
         cells.push_back(Cells_Of_Row(row));
     }

@@ -91,7 +91,7 @@ trap cleanup EXIT
 # The files a user gets, by cmake --install and in the package alike.
 expected="bin/$package
 share/applications/$app_id.desktop
-share/doc/$package/changelog.gz
+share/doc/$package/changelog.Debian.gz
 share/doc/$package/copyright
 share/icons/hicolor/16x16/apps/$app_id.png
 share/icons/hicolor/32x32/apps/$app_id.png

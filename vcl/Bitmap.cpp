@@ -232,7 +232,7 @@ private:
                 target[x] = source[x];
                 break;
             default: {
-                const std::uint8_t *pixel = source + x * (bits / 8);
+                const std::uint8_t *pixel = source + static_cast<std::ptrdiff_t>(x) * (bits / 8);
                 reinterpret_cast<QRgb *>(target)[x] = qRgb(pixel[2], pixel[1], pixel[0]);
             }
             }

@@ -198,7 +198,8 @@ public:
 protected:
     // Qt's own would show only the caret of a text box.
     bool focusNextPrevChild(bool next) override {
-        const bool moved = QAbstractScrollArea::focusNextPrevChild(next);
+        const bool moved =
+            QAbstractScrollArea::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
         if (moved) {
             Reveal(focusWidget());
         }
@@ -342,7 +343,7 @@ void TForm::CallWhenDestroyed(std::function<void()> Call) {
 
 void TForm::AddZoomShortcuts() {
     // The zoom's keys work in every window, modal ones included.
-    const auto add = [this](QList<QKeySequence> Keys, void (*Command)()) {
+    const auto add = [this](const QList<QKeySequence> &Keys, void (*Command)()) {
         auto *action = new QAction(Window());
         action->setShortcuts(Keys);
         action->setShortcutContext(Qt::WindowShortcut);

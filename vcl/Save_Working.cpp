@@ -284,7 +284,7 @@ std::string Write_Handout(const THandout &Handout, const std::string &Saved_At,
     while (left > 0) {
         const qint64 written = file.write(rest, left);
         if (written <= 0) {
-            const std::string reason = file.errorString().toStdString();
+            std::string reason = file.errorString().toStdString();
             file.cancelWriting();
             return reason;
         }

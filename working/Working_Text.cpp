@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace Working_Text {
 
@@ -91,10 +92,14 @@ void Add_Table(std::vector<std::string> &Lines, const StandardUnit::Power_Workin
                     Right_Aligned(square_title, square_width) + gap +
                     Right_Aligned(result_title, result_width));
     for (const StandardUnit::Power_Step &step : Working.Steps) {
-        Lines.push_back(Right_Aligned(Number_Text(step.Position), k_width) + gap +
-                        Right_Aligned(Number_Text(step.Bit), 3) + gap +
-                        Right_Aligned(Number_Text(step.Square), square_width) + gap +
-                        Right_Aligned(Number_Text(step.Result), result_width));
+        std::string line = Right_Aligned(Number_Text(step.Position), k_width);
+        line += gap;
+        line += Right_Aligned(Number_Text(step.Bit), 3);
+        line += gap;
+        line += Right_Aligned(Number_Text(step.Square), square_width);
+        line += gap;
+        line += Right_Aligned(Number_Text(step.Result), result_width);
+        Lines.push_back(std::move(line));
     }
 }
 
