@@ -2,8 +2,6 @@
 
 #include "arithmetic/Text_Rules.h"
 
-#include <algorithm>
-
 namespace Key_Set_Text {
 
 namespace {
@@ -11,7 +9,6 @@ namespace {
 using Key_Set::Key_Set_Error;
 using Text_Rules::Is_Digit;
 using Text_Rules::Number_Text;
-using Text_Rules::Right_Aligned;
 
 constexpr std::string_view Times_Sign = "\u00D7";
 
@@ -42,37 +39,6 @@ std::vector<std::string> Working_Lines(const Key_Set::Key_Set_Numbers &Set) {
 }
 
 } // namespace
-
-std::vector<std::string> Euclid_Lines(const std::vector<Key_Set::Euclid_Step> &Steps,
-                                      std::uint64_t Phi, std::uint64_t D) {
-    // The columns are as wide as ten-digit numbers need, and wider where
-    // longer numbers would otherwise run into each other.
-    std::size_t quotient_width = 10, remainder_width = 12, coefficient_width = 13;
-    for (const Key_Set::Euclid_Step &step : Steps) {
-        quotient_width = std::max(quotient_width, Number_Text(step.Quotient).size());
-        remainder_width = std::max(remainder_width, Number_Text(step.Remainder).size() + 2);
-        coefficient_width = std::max(coefficient_width, Number_Text(step.Coefficient).size() + 2);
-    }
-    const auto row = [&](const std::string &Quotient, const std::string &Remainder,
-                         const std::string &Coefficient) {
-        return Right_Aligned(Quotient, quotient_width) + Right_Aligned(Remainder, remainder_width) +
-               Right_Aligned(Coefficient, coefficient_width);
-    };
-    std::vector<std::string> lines = {
-        "Extended Euclidean algorithm on phi(n) and e:",
-        row("quotient", "remainder", "coefficient"),
-    };
-    for (std::size_t i = 0; i < Steps.size(); ++i) {
-        const Key_Set::Euclid_Step &step = Steps[i];
-        lines.push_back(row(i < 2 ? "" : Number_Text(step.Quotient), Number_Text(step.Remainder),
-                            Number_Text(step.Coefficient)));
-    }
-    const std::int64_t last = Steps.back().Coefficient;
-    lines.push_back(last < 0 ? "d = " + Number_Text(last) + " + " + Number_Text(Phi) + " = " +
-                                   Number_Text(D)
-                             : "d = " + Number_Text(D));
-    return lines;
-}
 
 std::string Filter_Input(std::string_view Text, std::size_t Digits) {
     std::string kept;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "arithmetic/Key_Set.h"
+#include "arithmetic/Working_Tables.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,12 +26,8 @@ std::string Filter_Input(std::string_view Text, std::size_t Digits = Input_Digit
 // The number that the filtered Text holds, or none for a field without digits.
 std::optional<std::uint64_t> Read_Input(std::string_view Text);
 
-// The extended Euclidean algorithm on phi(n) and e as the working shows it:
-// a heading, the table of quotients, remainders and coefficients of Steps
-// (as Key_Set::Modular_Inverse lists them, ending in remainder 1), and the
-// line that makes d from the last coefficient. Plain ASCII.
-std::vector<std::string> Euclid_Lines(const std::vector<Key_Set::Euclid_Step> &Steps,
-                                      std::uint64_t Phi, std::uint64_t D);
+// The extended Euclidean algorithm on phi(n) and e as the working shows it.
+using Working_Tables::Euclid_Lines;
 
 // "exponent, modulus", as the main window's key-pair fields hold a pair.
 std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus);

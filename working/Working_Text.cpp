@@ -3,10 +3,9 @@
 #include "arithmetic/Power_Steps.h"
 #include "arithmetic/StandardUnit.h"
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Working_Tables.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <utility>
 
 namespace Working_Text {
 
@@ -14,7 +13,6 @@ namespace {
 
 using StandardUnit::Power_Operand;
 using Text_Rules::Number_Text;
-using Text_Rules::Right_Aligned;
 
 // The digits of Text as written, without leading zeros ("0" for none), which
 // is the number the user reads there.
@@ -47,17 +45,6 @@ void Add_Wrap_Line(std::vector<std::string> &Lines, const char *Name, std::strin
     }
 }
 
-std::string Binary(std::int64_t Value) {
-    auto magnitude = static_cast<std::uint64_t>(Value < 0 ? 0 - static_cast<std::uint64_t>(Value)
-                                                          : static_cast<std::uint64_t>(Value));
-    std::string bits;
-    do {
-        bits.insert(bits.begin(), static_cast<char>('0' + (magnitude & 1U)));
-        magnitude /= 2;
-    } while (magnitude > 0);
-    return bits;
-}
-
 const char *Operand_Name(Power_Operand Operand) {
     switch (Operand) {
     case Power_Operand::Base:
@@ -66,40 +53,6 @@ const char *Operand_Name(Power_Operand Operand) {
         return "exponent";
     default:
         return "modulus";
-    }
-}
-
-// The steps as a table: the bit's place k, the bit, the running square and
-// the running result, numbers right-aligned under their headings.
-void Add_Table(std::vector<std::string> &Lines, const StandardUnit::Power_Working &Working,
-               std::int64_t Message, std::int64_t Exponent, std::int64_t Modulus) {
-    if (Working.Steps.empty()) {
-        Lines.push_back("The exponent " + Number_Text(Exponent) + " has no bits: the result is 1.");
-        return;
-    }
-    Lines.push_back("The exponent " + Number_Text(Exponent) + " is " + Binary(Exponent) +
-                    " in binary: one row per bit, lowest first.");
-    const std::string square_title = Number_Text(Message) + "^(2^k) mod " + Number_Text(Modulus);
-    const std::string result_title = "result";
-    std::size_t k_width = 2, square_width = square_title.size(), result_width = result_title.size();
-    for (const StandardUnit::Power_Step &step : Working.Steps) {
-        k_width = std::max(k_width, Number_Text(step.Position).size());
-        square_width = std::max(square_width, Number_Text(step.Square).size());
-        result_width = std::max(result_width, Number_Text(step.Result).size());
-    }
-    const std::string gap = "  ";
-    Lines.push_back(Right_Aligned("k", k_width) + gap + "bit" + gap +
-                    Right_Aligned(square_title, square_width) + gap +
-                    Right_Aligned(result_title, result_width));
-    for (const StandardUnit::Power_Step &step : Working.Steps) {
-        std::string line = Right_Aligned(Number_Text(step.Position), k_width);
-        line += gap;
-        line += Right_Aligned(Number_Text(step.Bit), 3);
-        line += gap;
-        line += Right_Aligned(Number_Text(step.Square), square_width);
-        line += gap;
-        line += Right_Aligned(Number_Text(step.Result), result_width);
-        Lines.push_back(std::move(line));
     }
 }
 
@@ -128,7 +81,7 @@ std::vector<std::string> Row_Lines(bool Second, const Text_Rules::Coded_Row &Row
     }
 
     if (!working.Refused()) {
-        Add_Table(lines, working, Row.Message, Row.Exponent, Row.Modulus);
+        Working_Tables::Add_Power_Table(lines, Row.Message, Row.Exponent, Row.Modulus);
         return lines;
     }
     const std::int64_t values[] = {Row.Message, Row.Exponent, Row.Modulus};
@@ -138,11 +91,6 @@ std::vector<std::string> Row_Lines(bool Second, const Text_Rules::Coded_Row &Row
                         Number_Text(StandardUnit::Max_Operand) + ", the largest operand.");
     }
     return lines;
-}
-
-void Add_Power_Table(std::vector<std::string> &Lines, std::int64_t Base, std::int64_t Exponent,
-                     std::int64_t Modulus) {
-    Add_Table(Lines, StandardUnit::Power_Steps(Base, Exponent, Modulus), Base, Exponent, Modulus);
 }
 
 std::vector<std::string> Lines(const Text_Rules::Coded_Rows &Rows) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Working_Tables.h"
 
 #include <cstdint>
 #include <string>
@@ -17,11 +18,8 @@ inline constexpr const char *No_Coded_Message = "Press Encode / Decode to see it
 // the first row and "Second coded message: ..." for the second.
 std::vector<std::string> Row_Lines(bool Second, const Text_Rules::Coded_Row &Row);
 
-// The steps of Base^Exponent mod Modulus, for operands PowerMod accepts: a
-// line with the exponent in binary, then one row per bit, added to Lines.
 // Other windows show their modular powers in the same table.
-void Add_Power_Table(std::vector<std::string> &Lines, std::int64_t Base, std::int64_t Exponent,
-                     std::int64_t Modulus);
+using Working_Tables::Add_Power_Table;
 
 // The whole text: the first row, then the second; a row that is absent does
 // not show. Without either, one line that says how to get one.
