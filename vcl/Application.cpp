@@ -3,12 +3,12 @@
 #include "vcl/Dispatch.h"
 #include "vcl/Form.h"
 #include "vcl/Icon.h"
+#include "vcl/Zoom_Style.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -53,7 +53,7 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
     qt_ = std::make_unique<GuardedApplication>(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Install_Zoom_Style("Fusion");
     QApplication::setQuitOnLastWindowClosed(false);
     // The layouts name the classic faces; Liberation Sans and Mono have their metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

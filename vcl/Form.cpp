@@ -6,6 +6,7 @@
 #include "vcl/Icon.h"
 #include "vcl/Menu.h"
 #include "vcl/Zoom.h"
+#include "vcl/Zoom_Style.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -359,6 +360,9 @@ void TForm::AddZoomShortcuts() {
 }
 
 void TForm::ZoomAll(double Value) {
+    // Qt's own windows and the style's metrics first: the forms measure
+    // their menu bars with them.
+    Zoom_Application(Value);
     // A form built while others change is told too: the list is read anew.
     for (std::size_t index = 0; index < All_Forms().size(); ++index) {
         All_Forms()[index]->ApplyZoom(Value);
@@ -436,32 +440,6 @@ void TForm::ZoomControls(double Value) {
         if (auto *control = dynamic_cast<TControl *>(Components(index))) {
             control->SetZoom(Value);
         }
-    }
-    ZoomMenus();
-}
-
-void TForm::ZoomMenus() {
-    // The bar follows the window's font; its menus open as windows of their
-    // own, in the application's menu font, which they take at the zoom.
-    const QMenuBar *bar = Window()->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-    if (bar == nullptr) {
-        return;
-    }
-    QList<QAction *> actions = bar->actions();
-    while (!actions.isEmpty()) {
-        QAction *action = actions.takeLast();
-        QMenu *menu = action->menu();
-        if (menu == nullptr) {
-            continue;
-        }
-        QFont font = QApplication::font("QMenu");
-        if (font.pixelSize() > 0) {
-            font.setPixelSize(std::max(1, Scaled(font.pixelSize())));
-        } else {
-            font.setPointSizeF(font.pointSizeF() * Zoom());
-        }
-        menu->setFont(Zoom() == 1.0 ? QFont() : font);
-        actions.append(menu->actions());
     }
 }
 
@@ -653,9 +631,6 @@ void TForm::SetMenu(TMainMenu *Menu) {
         QList<QKeySequence> keys = zoom->shortcuts();
         keys.removeIf([&taken](const QKeySequence &key) { return taken.contains(key); });
         zoom->setShortcuts(keys);
-    }
-    if (Zoom() != 1.0) {
-        ZoomMenus();
     }
 }
 

@@ -146,7 +146,7 @@ private:
     // A fixed form's zoom: the largest up to the one asked for at which the
     // client and the menu bar fit Room.
     void FitZoom(const QSize &Room);
-    // Draws the controls, fonts, pictures and menus at Value.
+    // Draws the controls, their fonts and pictures at Value.
     void ZoomControls(double Value);
     int MenuBarHeight() const;
     void KeepOnScreen();
@@ -154,7 +154,6 @@ private:
     // Fits the window again where its frame is not the one it was fitted
     // with.
     void FrameMayHaveChanged();
-    void ZoomMenus();
     void SetScrolled(bool Value);
     void AddZoomShortcuts();
     void Closed();
