@@ -25,13 +25,17 @@ Power_Working Power_Steps(std::int64_t base, std::int64_t exponent, std::int64_t
         working.Result = -1;
         return working;
     }
-    const auto record = [&working](const Power_Pass &pass) {
+    const std::uint64_t divisor = Magnitude(modulus);
+    // The loop squares the base unreduced and reduces it only with its first
+    // squaring; the row shows the power as its heading names it, mod n, from
+    // the first row on. Later squares are residues already.
+    const auto record = [&working, divisor](const Power_Pass &pass) {
         working.Steps.push_back({pass.Position, static_cast<int>(pass.Bit),
-                                 static_cast<std::int64_t>(pass.Square),
+                                 static_cast<std::int64_t>(pass.Square % divisor),
                                  static_cast<std::int64_t>(pass.Result)});
     };
     working.Result = static_cast<std::int64_t>(
-        Power_Loop(Magnitude(base), Magnitude(exponent), Magnitude(modulus), record));
+        Power_Loop(Magnitude(base), Magnitude(exponent), divisor, record));
     return working;
 }
 

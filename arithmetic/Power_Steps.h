@@ -17,8 +17,7 @@ struct Power_Step {
     int Position;
     int Bit;
     // The running power used in this pass: |base| to the power 2^Position,
-    // mod |modulus|; in the first pass the base itself, which PowerMod does
-    // not reduce on its own.
+    // mod |modulus|, the first pass included.
     std::int64_t Square;
     // The accumulator after this bit: multiplied by Square when the bit is 1.
     std::int64_t Result;

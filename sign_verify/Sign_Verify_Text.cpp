@@ -3,7 +3,7 @@
 #include "arithmetic/StandardUnit.h"
 #include "arithmetic/Text_Coding.h"
 #include "arithmetic/Text_Rules.h"
-#include "working/Working_Text.h"
+#include "arithmetic/Working_Tables.h"
 
 #include <bit>
 #include <cmath>
@@ -231,8 +231,8 @@ std::vector<std::string> Working(std::string_view Message, std::string_view Priv
         lines.push_back("Signature = fingerprint^d mod n = " + Number_Text(result.Fingerprint) +
                         "^" + Number_Text(pair->Exponent) + " mod " + Number_Text(pair->Modulus) +
                         " = " + Number_Text(signature));
-        Working_Text::Add_Power_Table(lines, Signed(result.Fingerprint), pair->Exponent,
-                                      pair->Modulus);
+        Working_Tables::Add_Power_Table(lines, Signed(result.Fingerprint), pair->Exponent,
+                                        pair->Modulus);
     }
     if (const std::optional<Verify_Inputs> inputs =
             Read_Verify(Message_Received, Signature_Received, Public_Pair, line)) {
@@ -249,8 +249,8 @@ std::vector<std::string> Working(std::string_view Message, std::string_view Priv
         lines.push_back("Signature to the power e = " + Number_Text(inputs->Signature) + "^" +
                         Number_Text(pair.Exponent) + " mod " + Number_Text(pair.Modulus) + " = " +
                         Number_Text(power));
-        Working_Text::Add_Power_Table(lines, Signed(inputs->Signature), pair.Exponent,
-                                      pair.Modulus);
+        Working_Tables::Add_Power_Table(lines, Signed(inputs->Signature), pair.Exponent,
+                                        pair.Modulus);
         lines.push_back(power == result.Fingerprint
                             ? "Compared: " + Number_Text(power) + " = " +
                                   Number_Text(result.Fingerprint) + ", so the signature is valid."

@@ -132,12 +132,14 @@ bool Is_Coded_Form(const std::string &text) {
 }
 
 // The heading of a coded message's working: the numbers as the transform
-// reads them from the texts it was computed from.
+// reads them from the texts it was computed from, and the coded message, or
+// that the request was refused (the only way to -1).
 std::string Heading(const std::string &title, const std::string &message,
                     const std::string &key_pair, const std::string &coded) {
     const Reference::Key_Pair key = Reference::Split(key_pair);
     return title + " coded message: " + std::to_string(Reference::Number(message)) + "^" +
-           std::to_string(key.Exponent) + " mod " + std::to_string(key.Modulus) + " = " + coded;
+           std::to_string(key.Exponent) + " mod " + std::to_string(key.Modulus) +
+           (coded == "-1" ? " is refused: " : " = ") + coded;
 }
 
 } // namespace Oracle

@@ -8,6 +8,7 @@
 #include "sign_verify/Sign_Verify_Unit.h"
 
 #include "Modeless_Window_Test.h"
+#include "Power_Table_Rows.h"
 #include "Window_Checks.h"
 #include "app/Program.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
@@ -224,6 +225,28 @@ TEST_F(SignVerifyTest, LinesShowInsteadOfResultsOnTheirSide) {
         EXPECT_EQ(!window->Edit_Fingerprint->Text().empty(), c.signature) << c.typed;
         EXPECT_EQ(!window->Edit_Signature_Power->Text().empty(), c.power) << c.typed;
         EXPECT_EQ(window->BitBtn_Copy->Enabled(), c.signature) << c.typed;
+    }
+}
+
+// A signature received need not be below n: the verifying table's square
+// column shows it reduced in row 0, as every row's heading says.
+TEST_F(SignVerifyTest, RowZeroOfTheVerifyingTableIsTheSignatureModN) {
+    Sign_Hello();
+    const struct {
+        const char *signature, *public_pair, *modulus;
+        std::vector<std::string> row_0; // k, bit, square, result
+    } cases[] = {
+        {"5000", "17, 3233", "3233", {"0", "1", "1767", "1767"}},
+        {"65", "17, 1", "1", {"0", "1", "0", "0"}},
+        {"1627", "17, 3233", "3233", {"0", "1", "1627", "1627"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.signature) + " with " + c.public_pair);
+        Replace(window->Edit_Public_Pair, c.public_pair);
+        Replace(window->Edit_Signature_Received, c.signature);
+        EXPECT_EQ(Power_Table_Row(window->Memo_Working->Lines(), c.signature, c.modulus, 0),
+                  c.row_0)
+            << testing::PrintToString(window->Memo_Working->Lines());
     }
 }
 

@@ -81,6 +81,22 @@ void Expect_Steps_Agree(std::int64_t base, std::int64_t exponent, std::int64_t m
     if (row > 0) {
         ASSERT_EQ(working.Steps.back().Result, working.Result);
     }
+    // The square column is |base|^(2^k) mod |modulus|: the base reduced in
+    // row 0, then each square of the one before. (Negative operands of a
+    // magnitude above the bound are not refused, and their products wrap in
+    // 64 bits as PowerMod's do; only their row 0 is the plain remainder.)
+    const std::uint64_t n = Reference::Magnitude(modulus);
+    std::uint64_t square = Reference::Magnitude(base) % n;
+    const bool in_bound =
+        Reference::Magnitude(base) <= StandardUnit::Max_Operand && n <= StandardUnit::Max_Operand;
+    for (const StandardUnit::Power_Step &step : working.Steps) {
+        ASSERT_EQ(static_cast<std::uint64_t>(step.Square), square)
+            << base << " ^ " << exponent << " mod " << modulus << " k " << step.Position;
+        if (!in_bound) {
+            break;
+        }
+        square = square * square % n;
+    }
 }
 
 TEST(PowerMod, TableOfCases) {
@@ -93,8 +109,8 @@ TEST(PowerMod, TableOfCases) {
 }
 
 // Rows worked out by hand: bit k of the exponent, lowest first, the running
-// square base^(2^k) mod n as PowerMod holds it (the base itself at k = 0),
-// and the running result after that bit.
+// square base^(2^k) mod n (the base reduced at k = 0), and the running result
+// after that bit.
 TEST(PowerSteps, RowsWorkedOutByHand) {
     struct Row {
         int bit;
@@ -113,9 +129,15 @@ TEST(PowerSteps, RowsWorkedOutByHand) {
          {{1, 65, 65}, {0, 992, 65}, {0, 1232, 65}, {0, 1547, 65}, {1, 789, 2790}}},
         // 13 is 1101: 4, 4 * 256 = 1024 = 30, 30 * 429 = 12870 = 445 (mod 497).
         {"4^13 mod 497", 4, 13, 497, {{1, 4, 4}, {0, 16, 4}, {1, 256, 30}, {1, 429, 445}}},
-        // A base above the modulus is first reduced by its squaring.
-        {"base above the modulus", 10, 2, 7, {{0, 10, 1}, {1, 2, 2}}},
-        {"modulus 1", 5, 1, 1, {{1, 5, 0}}},
+        // A base above the modulus shows reduced from the first row on.
+        {"base above the modulus", 10, 2, 7, {{0, 3, 1}, {1, 2, 2}}},
+        {"5000^17 mod 3233",
+         5000,
+         17,
+         3233,
+         {{1, 1767, 1767}, {0, 2444, 1767}, {0, 1785, 1767}, {0, 1720, 1767}, {1, 205, 139}}},
+        {"modulus 1", 5, 1, 1, {{1, 0, 0}}},
+        {"65^17 mod 1", 65, 17, 1, {{1, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 0, 0}}},
         {"exponent 0: no rows", 5, 0, 1, {}},
     };
     for (const auto &c : cases) {

@@ -76,12 +76,27 @@ TEST(WorkingTextTest, EachRowIsWorkedOutFromTheNumbersTheTransformRead) {
          false,
          "123456789012",
          "2147483648, 4294967296",
-         {"First coded message: 123456789012^2147483648 mod 4294967296 = -1",
+         {"First coded message: 123456789012^2147483648 mod 4294967296 is refused: -1",
           "Refused: the message 123456789012 is above 2147483647, the largest operand.",
           "Refused: the exponent 2147483648 is above 2147483647, the largest operand.",
           "Refused: the modulus 4294967296 is above 2147483647, the largest operand."},
          {"The exponent 2147483648 is 10000000000000000000000000000000 in binary: one row per "
           "bit, lowest first."}},
+        {"the second row refused, its operand named below",
+         true,
+         "123456789012",
+         "17, 99999999999",
+         {"Second coded message: 123456789012^17 mod 99999999999 is refused: -1",
+          "Refused: the message 123456789012 is above 2147483647, the largest operand.",
+          "Refused: the modulus 99999999999 is above 2147483647, the largest operand."},
+         {"Second coded message: 123456789012^17 mod 99999999999 = -1"}},
+        {"a message not below its modulus shows reduced in row 0",
+         false,
+         "5000",
+         "17, 3233",
+         {" k  bit  5000^(2^k) mod 3233  result", " 0    1                 1767    1767",
+          " 4    1                  205     139"},
+         {}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

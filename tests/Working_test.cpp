@@ -3,6 +3,7 @@
 // then following every "Encode / Decode", edit and Clear All live.
 #include "working/Working_Unit.h"
 
+#include "Power_Table_Rows.h"
 #include "Window_Checks.h"
 #include "app/Program.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
@@ -82,7 +83,8 @@ public:
         Lines headings;
         for (const std::string &line : View()) {
             if (line.find("coded message: ") != std::string::npos &&
-                line.find(" = ") != std::string::npos) {
+                (line.find(" = ") != std::string::npos ||
+                 line.find(" is refused: ") != std::string::npos)) {
                 headings.push_back(line);
             }
         }
@@ -177,7 +179,7 @@ TEST_F(WorkingTest, SaysWhereTheTransformReadSomethingElseOrRefused) {
         {"123456789012",
          "17, 3233",
          "2753, 3233",
-         {"First coded message: 123456789012^17 mod 3233 = -1",
+         {"First coded message: 123456789012^17 mod 3233 is refused: -1",
           "The message is not below the modulus 3233, so it cannot come back unchanged.",
           "Refused: the message 123456789012 is above 2147483647, the largest operand.",
           "Second coded message: 1^2753 mod 3233 = 1",
@@ -188,13 +190,21 @@ TEST_F(WorkingTest, SaysWhereTheTransformReadSomethingElseOrRefused) {
          {"First coded message: 5000^17 mod 3233 = 139",
           "The message is not below the modulus 3233, so it cannot come back unchanged.",
           "Second coded message: 139^2753 mod 3233 = 1767"}},
+        {"123456789012",
+         "17, 99999999999",
+         "2753, 3233",
+         {"First coded message: 123456789012^17 mod 99999999999 is refused: -1",
+          "The message is not below the modulus 99999999999, so it cannot come back unchanged.",
+          "Refused: the message 123456789012 is above 2147483647, the largest operand.",
+          "Refused: the modulus 99999999999 is above 2147483647, the largest operand.",
+          "Second coded message: 1^2753 mod 3233 = 1"}},
         {"65",
          "18446744073709551633, 3233",
          "2147483648, 4294967296",
          {"First coded message: 65^17 mod 3233 = 2790",
           "The exponent's digits 18446744073709551633 pass 64 bits and wrap: the value used is "
           "17.",
-          "Second coded message: 2790^2147483648 mod 4294967296 = -1",
+          "Second coded message: 2790^2147483648 mod 4294967296 is refused: -1",
           "Refused: the exponent 2147483648 is above 2147483647, the largest operand.",
           "Refused: the modulus 4294967296 is above 2147483647, the largest operand."}},
     };
@@ -207,10 +217,47 @@ TEST_F(WorkingTest, SaysWhereTheTransformReadSomethingElseOrRefused) {
             at = std::find(at, view.end(), line);
             EXPECT_NE(at, view.end()) << "missing or out of order: " << line;
         }
-        if (c.expected.front().find("= -1") != std::string::npos) {
+        if (c.expected.front().find("is refused") != std::string::npos) {
             EXPECT_FALSE(Has_Line(" k  bit  123456789012^(2^k) mod 3233  result"))
                 << "a refused row shows no table";
         }
+        for (const std::string &line : view) {
+            EXPECT_EQ(line.find("= -1"), std::string::npos)
+                << "a refusal reads as a power: " << line;
+        }
+    }
+}
+
+// The square column is the message to the power 2^k mod n in every row: in
+// row 0 the message reduced, not the message as typed.
+TEST_F(WorkingTest, RowZeroOfEachTableIsTheMessageModN) {
+    Press_F2();
+    const struct {
+        const char *message, *key_pair;
+        std::vector<std::string> row_0; // k, bit, square, result
+    } cases[] = {
+        {"5000", "17, 3233", {"0", "1", "1767", "1767"}},
+        {"65", "17, 1", {"0", "1", "0", "0"}},
+        {"10", "2, 7", {"0", "0", "3", "1"}},
+        {"65", "17, 3233", {"0", "1", "65", "65"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.message) + " with " + c.key_pair);
+        main->ClearAll1->Action()->trigger();
+        Type(main->Edit_Message, c.message);
+        Type(main->Edit_Key_Pair_1, c.key_pair);
+        Click(main->KelZoomBitBtn_Encode_1);
+        // The second row codes the first coded message again with the same
+        // pair: its own row 0 is below n already.
+        Type(main->Edit_Key_Pair_2, c.key_pair);
+        Click(main->KelZoomBitBtn_Encode_2);
+        const std::string modulus =
+            std::string(c.key_pair).substr(std::string(c.key_pair).find(' ') + 1);
+        EXPECT_EQ(Power_Table_Row(View(), c.message, modulus, 0), c.row_0);
+        const std::string coded = main->Edit_Message_1->Text();
+        const std::vector<std::string> second_row_0 = Power_Table_Row(View(), coded, modulus, 0);
+        ASSERT_EQ(second_row_0.size(), 4U) << testing::PrintToString(View());
+        EXPECT_EQ(second_row_0[2], coded);
     }
 }
 

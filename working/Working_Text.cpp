@@ -63,9 +63,11 @@ std::vector<std::string> Row_Lines(bool Second, const Text_Rules::Coded_Row &Row
     const StandardUnit::Power_Working working =
         StandardUnit::Power_Steps(Row.Message, Row.Exponent, Row.Modulus);
 
-    std::vector<std::string> lines = {title + Number_Text(Row.Message) + "^" +
-                                      Number_Text(Row.Exponent) + " mod " +
-                                      Number_Text(Row.Modulus) + " = " + Row.Coded};
+    // A refused power has no value: the heading says so rather than equating
+    // it with the -1 that the transform writes.
+    std::vector<std::string> lines = {
+        title + Number_Text(Row.Message) + "^" + Number_Text(Row.Exponent) + " mod " +
+        Number_Text(Row.Modulus) + (working.Refused() ? " is refused: " : " = ") + Row.Coded};
     if (Row.Message_Text.find_first_not_of("0123456789") != std::string::npos) {
         lines.push_back(std::string(Second ? "The first coded message " : "The message ") +
                         Row.Message_Text + " is read as " + Number_Text(Row.Message) +
