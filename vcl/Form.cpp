@@ -744,6 +744,11 @@ void TForm::SetFramePosition(int Left, int Top) {
     Window()->move(Left, Top);
 }
 
+TMargins TForm::FrameMargins() const {
+    const QMargins frame = Frame_Margins(Window(), All_Forms());
+    return {frame.left(), frame.top(), frame.right(), frame.bottom()};
+}
+
 TRect TForm::WorkAreaRect() const {
     const QScreen *screen = Window()->screen();
     if (screen == nullptr) {

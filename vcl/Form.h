@@ -105,6 +105,9 @@ public:
     TRect BoundsRect() const;
     // Moves the window so that its frame's top-left corner is at Left, Top.
     void SetFramePosition(int Left, int Top);
+    // The widths of the window's frame: its own once it has one, else those
+    // of another shown window, which it will get the like of.
+    TMargins FrameMargins() const;
     // The area of the form's screen that windows may take.
     TRect WorkAreaRect() const;
 
