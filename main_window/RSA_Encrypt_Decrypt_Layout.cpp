@@ -116,6 +116,8 @@ const TMenu_Row<Self> Menu_Items[] = {
      &Self::BreakAKey1Click},
     {&Self::SignAndVerify1, &Self::Options1, "SignAndVerify1", "&Sign and Verify...", scCtrl | 'G',
      &Self::SignAndVerify1Click},
+    {&Self::Exercises1, &Self::Options1, "Exercises1", "&Exercises...", scCtrl | 'E',
+     &Self::Exercises1Click},
     {&Self::N1, &Self::Options1, "N1", "-", 0, nullptr},
     // Ctrl+= zooms in too: every window takes it, the key without Shift.
     {&Self::ZoomIn1, &Self::Options1, "ZoomIn1", "Zoom &In", scCtrl | vkOemPlus,

@@ -3,6 +3,7 @@
 #include "about/RSA_Encrypt_AboutUnit.h"
 #include "arithmetic/Text_Rules.h"
 #include "break_key/Break_Key_Unit.h"
+#include "exercises/Exercises_Unit.h"
 #include "key_set/Key_Set_Unit.h"
 #include "sign_verify/Sign_Verify_Unit.h"
 #include "text_messages/Text_Messages_Unit.h"
@@ -240,6 +241,14 @@ void TForm_Main_Encrypt_Decrypt::SignAndVerify1Click(TObject *Sender) {
     // has no pairs of its own, and stays open beside this window.
     if (TForm_Sign_Verify *sign_verify = Owned_Form(Form_Sign_Verify, this)) {
         sign_verify->Show_With_Key_Pairs(Key_Pairs());
+    }
+}
+
+void TForm_Main_Encrypt_Decrypt::Exercises1Click(TObject *Sender) {
+    (void)Sender;
+    // It needs nothing of this window and stays open beside it.
+    if (TForm_Exercises *exercises = Owned_Form(Form_Exercises, this)) {
+        exercises->Show_Exercises();
     }
 }
 

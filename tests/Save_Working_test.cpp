@@ -93,13 +93,16 @@ TEST(HandoutLinesTest, TitleMomentFieldsLinesThenTheWorking) {
          {"Make a Key Set",
           {"First prime p: 61", "Modulus n: 3233"},
           {"n is too small."},
-          {"a", ""}},
+          {"a", ""},
+          {}},
          {"Make a Key Set", Saved_At, "", "First prime p: 61", "Modulus n: 3233", "n is too small.",
           "", "a", ""}},
         {"fields only",
-         {"Break a Key", {"Bits of n: 31"}, {}, {"  1  2"}},
+         {"Break a Key", {"Bits of n: 31"}, {}, {"  1  2"}, {}},
          {"Break a Key", Saved_At, "", "Bits of n: 31", "", "  1  2"}},
-        {"the working only", {"Working", {}, {}, {"x", "y"}}, {"Working", Saved_At, "", "x", "y"}},
+        {"the working only",
+         {"Working", {}, {}, {"x", "y"}, {}},
+         {"Working", Saved_At, "", "x", "y"}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Handout_Lines(c.Handout, Saved_At), c.Expected) << c.Name;
@@ -123,7 +126,7 @@ public:
 
 // A table of numbers, as the windows' workings are, long enough for pages.
 THandout Long_Table(int Rows) {
-    THandout handout{"Working", {"Message: 65"}, {"The message comes back."}, {}};
+    THandout handout{"Working", {"Message: 65"}, {"The message comes back."}, {}, {}};
     for (int row = 1; row <= Rows; ++row) {
         handout.Working.push_back(
             "  " + std::to_string(row) + "   " + std::to_string(row * 37 % 3233) + "   " +
@@ -134,7 +137,7 @@ THandout Long_Table(int Rows) {
 
 TEST_F(HandoutWriteTest, TheTextFileIsUtf8WithLineFeeds) {
     const THandout handout{
-        "Make a Key Set", {"Modulus n: 3233"}, {}, {"17 \xC3\x97 2753 = 15 \xC3\x97 3120 + 1"}};
+        "Make a Key Set", {"Modulus n: 3233"}, {}, {"17 \xC3\x97 2753 = 15 \xC3\x97 3120 + 1"}, {}};
     const QString path = Path("key-set.txt");
     ASSERT_EQ(Write_Handout(handout, Saved_At, File(path, Text)), "");
     EXPECT_EQ(Pdf_Text::File_Bytes(path), "Make a Key Set\n" + Saved_At +
@@ -287,6 +290,28 @@ TEST_F(HandoutWriteTest, APathUnderProcCannotBeWritten) {
             << path;
     }
     EXPECT_EQ(Pdf_Text::File_Bytes(QStringLiteral("/proc/version")), old);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HandoutWriteTest, ASectionFollowsTheWorkingUnderItsHeadingOnAPageOfItsOwn) {
+    const THandout handout{"RSA Exercises",
+                           {},
+                           {"1. Compute 2^3 mod 5.", ""},
+                           {},
+                           {{"Answers", {"1. Answer: 3.", " k  bit"}}}};
+    EXPECT_EQ(Handout_Lines(handout, Saved_At),
+              (Lines{"RSA Exercises", Saved_At, "", "1. Compute 2^3 mod 5.", "", "", "", "Answers",
+                     "", "1. Answer: 3.", " k  bit"}));
+    const QString path = Path("sheet.pdf");
+    ASSERT_EQ(Write_Handout(handout, Saved_At, File(path, Pdf)), "");
+    EXPECT_EQ(Pdf_Text::Info(path, QStringLiteral("Pages")), QStringLiteral("2"));
+    EXPECT_EQ(Pdf_Text::Lines(path, 1, 1),
+              (Lines{"RSA Exercises", Saved_At, "1. Compute 2^3 mod 5.", "Page 1 of 2"}));
+    EXPECT_EQ(Pdf_Text::Lines(path, 2, 2),
+              (Lines{"Answers", "1. Answer: 3.", "k bit", "Page 2 of 2"}));
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 # the About window, the key-set window with the first sample set, the Text
 # Messages window coding HELLO HELLO, the Break a Key window with the first
 # sample public pair broken and the Sign and Verify window with twin messages
-# found on a virtual X server, into docs/. The screen is
+# found and the Exercises window with a set answered and checked on a virtual X
+# server, into docs/. The screen is
 # wide enough for the Working window to open to the right of the main window.
 # Needs the program built (./build.sh test) and ImageMagick's import (Debian
 # package imagemagick).
@@ -98,7 +99,30 @@ sleep 0.5
 import -window "$sign_verify" docs/sign_verify_window.png
 xdotool key Escape
 xdotool windowfocus --sync "$main"
+
+# Set 12345 in small numbers, answered by a pupil: a private exponent other
+# than Euclid's that still decodes, one slip, the score, then the answers and
+# their working.
+xdotool key ctrl+e
+exercises=$(window_titled "Exercises")
+xdotool key --delay 20 ctrl+a
+xdotool type --delay 20 "12345"
+# Past New Set and the choice of size to the first answer, then one answer
+# a field.
+xdotool key --delay 20 Tab Tab
+for answer in 165 924 19 320 "41, 17" 96; do
+    xdotool key --delay 20 Tab
+    xdotool type --delay 20 "$answer"
+done
+xdotool key Return
+# Show Answers, past Check Answers.
+xdotool key --delay 20 Tab Tab space
+sleep 0.5
+import -window "$exercises" docs/exercises_window.png
+xdotool key Escape
+xdotool windowfocus --sync "$main"
 xdotool key alt+F4
 wait "$pid"
 echo "written: docs/main_window.png docs/working_window.png docs/about_window.png docs/key_set_window.png"
 echo "         docs/text_messages_window.png docs/break_key_window.png docs/sign_verify_window.png"
+echo "         docs/exercises_window.png"

@@ -3,11 +3,15 @@
 #include "vcl/Dispatch.h"
 #include "vcl/Gate.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -23,6 +27,28 @@ bool ClipboardHasText() {
     return data != nullptr && data->hasText() && !data->text().isEmpty();
 }
 
+// Whether one of Window's shortcuts takes Keys: an item of its menus, a key of
+// its own, or a button's key.
+bool Window_Takes(const QWidget *Window, const QKeySequence &Keys) {
+    QList<QAction *> actions = Window->actions();
+    if (const auto *bar = Window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        actions += bar->actions();
+    }
+    while (!actions.isEmpty()) {
+        const QAction *action = actions.takeLast();
+        if (action->isEnabled() && action->shortcuts().contains(Keys)) {
+            return true;
+        }
+        if (const QMenu *menu = action->menu()) {
+            actions += menu->actions();
+        }
+    }
+    const QList<QShortcut *> keys = Window->findChildren<QShortcut *>();
+    return std::any_of(keys.begin(), keys.end(), [&Keys](const QShortcut *Key) {
+        return Key->isEnabled() && Key->key() == Keys;
+    });
+}
+
 // The classic edit control keeps its selection while another control has the
 // focus; Qt's drops it, so a click on a button would lose what the user had
 // selected before the button's handler could see it.
@@ -31,6 +57,24 @@ public:
     using QLineEdit::QLineEdit;
 
 protected:
+    // On X11 Qt's line edit takes a few Ctrl keys for editing (Ctrl+E for the
+    // end of the line, Ctrl+K to delete to it) before any shortcut sees them;
+    // where the window has a shortcut of its own on such a key, the window's
+    // shortcut wins.
+    bool event(QEvent *event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 &&
+                Window_Takes(window(), QKeySequence(QKeyCombination(
+                                           modifiers, static_cast<Qt::Key>(key->key()))))) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QLineEdit::event(event);
+    }
+
     // Qt's own paste keys (Ctrl+V, Shift+Insert) delete the selection even
     // when there is nothing to insert.
     void keyPressEvent(QKeyEvent *event) override {

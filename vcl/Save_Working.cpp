@@ -125,16 +125,23 @@ QFont Fitting(QFont Font, const QString &Text, qreal Width, QPaintDevice *Device
     return Font;
 }
 
+// One line to set: its text, its font, and whether it starts a new page.
+struct Set_Line {
+    QString Text;
+    QFont Font;
+    bool New_Page = false;
+};
+
 // Lays Lines out on pages of Width by Height: each line whole on one page,
 // spaced by its font's line height, never wider than the page.
-std::vector<std::vector<Placed_Line>> Paginate(const std::vector<std::pair<QString, QFont>> &Lines,
-                                               qreal Width, qreal Height, QPaintDevice *Device) {
+std::vector<std::vector<Placed_Line>> Paginate(const std::vector<Set_Line> &Lines, qreal Width,
+                                               qreal Height, QPaintDevice *Device) {
     std::vector<std::vector<Placed_Line>> pages(1);
     qreal top = 0;
-    for (const auto &[text, font] : Lines) {
+    for (const auto &[text, font, new_page] : Lines) {
         const QFontMetricsF metrics(font, Device);
         const qreal height = metrics.lineSpacing();
-        if (top + height > Height && top > 0) {
+        if ((top + height > Height || new_page) && top > 0) {
             pages.emplace_back();
             top = 0;
         }
@@ -185,6 +192,12 @@ std::vector<std::string> Handout_Lines(const THandout &Handout, const std::strin
         lines.emplace_back();
     }
     lines.insert(lines.end(), Handout.Working.begin(), Handout.Working.end());
+    for (const THandout::Section &section : Handout.Sections) {
+        lines.emplace_back();
+        lines.push_back(section.Heading);
+        lines.emplace_back();
+        lines.insert(lines.end(), section.Lines.begin(), section.Lines.end());
+    }
     return lines;
 }
 
@@ -230,15 +243,25 @@ std::string Handout_Pdf(const THandout &Handout, const std::string &Saved_At) {
         const QFont table_font = Face("Liberation Mono", QFont::TypeWriter, 9);
         const QFont footer_font = Face("Liberation Sans", QFont::SansSerif, 8);
 
-        const std::vector<std::string> lines = Handout_Lines(Handout, Saved_At);
+        THandout before_sections = Handout;
+        before_sections.Sections.clear();
+        const std::vector<std::string> lines = Handout_Lines(before_sections, Saved_At);
         const std::size_t working_from = lines.size() - Handout.Working.size();
-        std::vector<std::pair<QString, QFont>> set_lines;
+        std::vector<Set_Line> set_lines;
         set_lines.reserve(lines.size());
         for (std::size_t index = 0; index < lines.size(); ++index) {
             const QFont &font = index == 0              ? title_font
                                 : index >= working_from ? table_font
                                                         : text_font;
-            set_lines.emplace_back(Q(lines[index]), font);
+            set_lines.push_back({Q(lines[index]), font});
+        }
+        // Each section on a page of its own, headed as the handout is.
+        for (const THandout::Section &section : Handout.Sections) {
+            set_lines.push_back({Q(section.Heading), title_font, true});
+            set_lines.push_back({QString(), text_font});
+            for (const std::string &line : section.Lines) {
+                set_lines.push_back({Q(line), table_font});
+            }
         }
 
         const qreal width = writer.width();
@@ -298,6 +321,12 @@ std::string Write_Handout(const THandout &Handout, const std::string &Saved_At,
 }
 
 void Save_Working(TForm *Form, const TMemo *Working, const std::string &Proposed_Name) {
+    Save_Handout(
+        Form, [Form, Working] { return Read_Handout(Form, Working); }, Proposed_Name);
+}
+
+void Save_Handout(TForm *Form, const std::function<THandout()> &Make,
+                  const std::string &Proposed_Name) {
     const QString text_filter = QString::fromLatin1(Handout_Text_Filter);
     const QString pdf_filter = QString::fromLatin1(Handout_Pdf_Filter);
     const std::string documents =
@@ -343,7 +372,7 @@ void Save_Working(TForm *Form, const TMemo *Working, const std::string &Proposed
     const std::string saved_at = QDateTime::currentDateTime()
                                      .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
                                      .toStdString();
-    const std::string reason = Write_Handout(Read_Handout(Form, Working), saved_at, file);
+    const std::string reason = Write_Handout(Make(), saved_at, file);
     if (reason.empty()) {
         // The next dialog starts where this file went.
         Last_Folder = QFileInfo(path).absolutePath().toStdString();

@@ -12,6 +12,7 @@
 #include "vcl/Memo.h"
 #include "vcl/ShortCut.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ struct THandout {
     std::vector<std::string> Lines;
     // The working memo's lines.
     std::vector<std::string> Working;
+    // Parts after the working, each under a heading of its own; in a PDF each
+    // starts a new page, its lines in the working's fixed pitch.
+    struct Section {
+        std::string Heading;
+        std::vector<std::string> Lines;
+    };
+    std::vector<Section> Sections;
 };
 
 // The button that saves a window's working, the same in every window.
@@ -72,7 +80,8 @@ THandout Read_Handout(const TForm *Form, const TMemo *Working);
 
 // The text file's lines: the title, the moment of saving (Saved_At, as
 // YYYY-MM-DDTHH:MM:SS), an empty line, the fields and the window's lines
-// followed by an empty line where there are any, then the working.
+// followed by an empty line where there are any, then the working, then each
+// section after an empty line: its heading, an empty line and its lines.
 std::vector<std::string> Handout_Lines(const THandout &Handout, const std::string &Saved_At);
 
 // A name ending in .txt or .pdf (in any case) keeps that kind; any other
@@ -98,3 +107,8 @@ std::string Write_Handout(const THandout &Handout, const std::string &Saved_At,
 // Asks for a file in the "Save Working" dialog, proposing Proposed_Name, and
 // saves Form's handout there; a failure is told in a message box.
 void Save_Working(TForm *Form, const TMemo *Working, const std::string &Proposed_Name);
+
+// The same for a window that writes its handout itself: Make gives it once a
+// file is chosen.
+void Save_Handout(TForm *Form, const std::function<THandout()> &Make,
+                  const std::string &Proposed_Name);
