@@ -6,7 +6,7 @@
 // fixed pixels, never scroll: where the zoom would make them larger than
 // the screen they are drawn at the largest zoom that fits, every control
 // whole.
-#include "vcl/Zoom.h"
+#include "app/Zoom.h"
 
 #include "Zoom_Windows.h"
 

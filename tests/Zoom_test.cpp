@@ -5,7 +5,7 @@
 // Qt's own windows (message boxes, the file dialog, menus, tooltips) open at
 // the zoom, menus show whole captions at every zoom, and the zoom is kept in
 // the settings, where anything unreadable means 100 percent.
-#include "vcl/Zoom.h"
+#include "app/Zoom.h"
 
 #include "Zoom_Windows.h"
 #include "vcl/Application.h"

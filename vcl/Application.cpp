@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,16 +33,6 @@ public:
         }
     }
 };
-
-std::string Describe(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return e.what();
-    } catch (...) {
-        return "An unknown error occurred";
-    }
-}
 
 } // namespace
 
@@ -75,6 +64,7 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(const std::string &Value) {
     title_ = Value;
+    Set_Caption_Of_Errors(Value);
     QApplication::setApplicationName(QString::fromStdString(Value));
 }
 
@@ -125,6 +115,11 @@ private:
 
 } // namespace
 
+void TApplication::SetMainForm(TForm *Form) {
+    mainForm_ = Form;
+    TForm::SetMainForm(Form);
+}
+
 void TApplication::Run() {
     if (mainForm_ == nullptr) {
         return;
@@ -153,15 +148,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::HandleException(const std::exception_ptr &Error) {
-    const std::string message = Describe(Error);
-    if (Application == nullptr) {
-        std::fprintf(stderr, "%s\n", message.c_str());
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Application->Title()),
-                    QString::fromStdString(message), QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    Report_Error(Error);
 }
 
 void Call_When_Destroyed(TForm *Form, std::function<void()> Call) {

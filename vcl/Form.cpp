@@ -1,11 +1,9 @@
 #include "vcl/Form.h"
 
-#include "vcl/Application.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Dispatch.h"
 #include "vcl/Icon.h"
 #include "vcl/Menu.h"
-#include "vcl/Zoom.h"
 #include "vcl/Zoom_Style.h"
 
 #include <QAccessible>
@@ -229,6 +227,15 @@ std::vector<TForm *> &All_Forms() {
     return forms;
 }
 
+TForm *main_form = nullptr;
+
+// The zoom that every form draws, and the commands of its keys.
+double program_zoom = 1.0;
+TForm::TZoom_Keys &Zoom_Keys() {
+    static TForm::TZoom_Keys keys;
+    return keys;
+}
+
 QMargins Frame_Of(const QWidget *window) {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
@@ -320,7 +327,7 @@ TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
     client_->setObjectName(QStringLiteral("ClientArea"));
     layout->addWidget(client_);
     SetBorderStyle(TBorderStyle::bsSingle);
-    wanted_ = Zoom::Factor();
+    wanted_ = program_zoom;
     SetZoom(wanted_);
     AddZoomShortcuts();
     All_Forms().push_back(this);
@@ -328,6 +335,9 @@ TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
 
 TForm::~TForm() {
     std::erase(All_Forms(), this);
+    if (main_form == this) {
+        main_form = nullptr;
+    }
     // The controls go after this; nothing may place them then.
     placements_.clear();
     for (const std::function<void()> &call : destroyCalls_) {
@@ -344,25 +354,43 @@ void TForm::CallWhenDestroyed(std::function<void()> Call) {
 
 void TForm::AddZoomShortcuts() {
     // The zoom's keys work in every window, modal ones included.
-    const auto add = [this](const QList<QKeySequence> &Keys, void (*Command)()) {
+    const auto add = [this](const QList<QKeySequence> &Keys, void (*TZoom_Keys::*Command)()) {
         auto *action = new QAction(Window());
         action->setShortcuts(Keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, action,
-                         [Command] { DispatchCall([Command] { Command(); }); });
+        QObject::connect(action, &QAction::triggered, action, [Command] {
+            DispatchCall([Command] {
+                if (void (*run)() = Zoom_Keys().*Command) {
+                    run();
+                }
+            });
+        });
         Window()->addAction(action);
         zoomActions_.push_back(action);
     };
     add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-        &Zoom::Zoom_In);
-    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Zoom::Zoom_Out);
-    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &Zoom::Actual_Size);
+        &TZoom_Keys::In);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TZoom_Keys::Out);
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &TZoom_Keys::Actual);
+}
+
+TForm *TForm::MainForm() {
+    return main_form;
+}
+
+void TForm::SetMainForm(TForm *Form) {
+    main_form = Form;
+}
+
+void TForm::SetZoomKeys(const TZoom_Keys &Keys) {
+    Zoom_Keys() = Keys;
 }
 
 void TForm::ZoomAll(double Value) {
     // Qt's own windows and the style's metrics first: the forms measure
     // their menu bars with them.
     Zoom_Application(Value);
+    program_zoom = Value;
     // A form built while others change is told too: the list is read anew.
     for (std::size_t index = 0; index < All_Forms().size(); ++index) {
         All_Forms()[index]->ApplyZoom(Value);
@@ -760,8 +788,8 @@ TRect TForm::WorkAreaRect() const {
 
 void TForm::CentreOverMainForm() {
     const QWidget *over = QApplication::activeWindow();
-    if (Application != nullptr && Application->MainForm() != nullptr) {
-        over = Application->MainForm()->Widget();
+    if (main_form != nullptr) {
+        over = main_form->Widget();
     }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QRect frame = Window()->frameGeometry();
@@ -845,8 +873,8 @@ void TForm::Closed() {
             modalResult_ = mrCancel;
         }
         modalLoop_->quit();
-    } else if (Application != nullptr && Application->MainForm() == this) {
-        Application->Terminate();
+    } else if (main_form == this) {
+        QApplication::quit();
     }
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "vcl/Controls.h"
+#include "vcl/Modal_Result.h"
 #include "vcl/Rect.h"
 
 #include <functional>
@@ -36,12 +37,7 @@ enum class TBorderStyle { bsSingle, bsDialog, bsSizeable };
 // where there is none, the active window) at every showing.
 enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
 
-using TModalResult = int;
-inline constexpr TModalResult mrNone = 0;
-inline constexpr TModalResult mrOk = 1;
-inline constexpr TModalResult mrCancel = 2;
-
-class TForm : public TControl {
+class TForm : public TControl, public TModal_Window {
 public:
     explicit TForm(TComponent *AOwner);
     ~TForm() override;
@@ -70,8 +66,20 @@ public:
     // up to Value that fits its screen (Zoom() says which). A shown form
     // keeps its top-left corner, moved in just enough to stay on its screen.
     void ApplyZoom(double Value);
-    // Every form there is, at Value.
+    // Every form there is, and every one built from now on, at Value.
     static void ZoomAll(double Value);
+    // The program's main window: closing it ends the message loop, and a
+    // form shown poMainFormCenter centres over it.
+    static TForm *MainForm();
+    static void SetMainForm(TForm *Form);
+    // The zoom's keys in every window (Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0) run
+    // these.
+    struct TZoom_Keys {
+        void (*In)() = nullptr;
+        void (*Out)() = nullptr;
+        void (*Actual)() = nullptr;
+    };
+    static void SetZoomKeys(const TZoom_Keys &Keys);
     // Whether the client area shows in a scroll area, because the form at
     // its zoom is larger than its screen's available area.
     bool Scrolled() const { return scroll_ != nullptr; }
@@ -99,7 +107,7 @@ public:
     TModalResult ShowModal();
     TModalResult ModalResult() const { return modalResult_; }
     // A non-zero result ends a modal showing.
-    void SetModalResult(TModalResult Value);
+    void SetModalResult(TModalResult Value) override;
 
     // The window's outer bounds on the desktop, its frame included.
     TRect BoundsRect() const;

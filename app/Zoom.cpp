@@ -1,4 +1,4 @@
-#include "vcl/Zoom.h"
+#include "app/Zoom.h"
 
 #include "vcl/Form.h"
 
@@ -40,6 +40,13 @@ void Set_And_Keep(int Value) {
         Keep_Percent(current);
     }
 }
+
+// Every window's zoom keys run the commands from the moment the program
+// is loaded, before any window is built.
+[[maybe_unused]] const bool Keys_Given = [] {
+    TForm::SetZoomKeys({&Zoom_In, &Zoom_Out, &Actual_Size});
+    return true;
+}();
 
 } // namespace
 
