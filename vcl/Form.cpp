@@ -897,6 +897,7 @@ void TForm::ShowNoActivate() {
 }
 
 void TForm::FitShownFrame() {
+    SettleFrameBounds();
     // Fitted before the window had a frame of its own, it fits again with
     // it; placed before it had one, it is moved in where the frame is off
     // the screen.
@@ -916,6 +917,7 @@ void TForm::FitShownFrame() {
 }
 
 void TForm::FrameMayHaveChanged() {
+    SettleFrameBounds();
     if (!sized_ || zooming_ || wanted_ == 1.0 || !Window()->isVisible()) {
         return;
     }
@@ -942,6 +944,32 @@ TRect TForm::BoundsRect() const {
 
 void TForm::SetFramePosition(int Left, int Top) {
     Window()->move(Left, Top);
+}
+
+void TForm::SetFrameBounds(const TRect &Bounds) {
+    frameBounds_ = Bounds;
+    // Until it is shown, the window manager has put no frame round it.
+    boundsPending_ = !Window()->isVisible() || Frame_Of(Window()).isNull();
+    ApplyFrameBounds();
+}
+
+void TForm::SettleFrameBounds() {
+    if (!boundsPending_ || !Window()->isVisible() || Frame_Of(Window()).isNull()) {
+        return;
+    }
+    boundsPending_ = false;
+    if (Frame_Of(Window()) !=
+        QMargins(boundsFrame_.Left, boundsFrame_.Top, boundsFrame_.Right, boundsFrame_.Bottom)) {
+        ApplyFrameBounds();
+    }
+}
+
+void TForm::ApplyFrameBounds() {
+    boundsFrame_ = FrameMargins();
+    SetClientSize(frameBounds_.Right - frameBounds_.Left - boundsFrame_.Left - boundsFrame_.Right,
+                  frameBounds_.Bottom - frameBounds_.Top - boundsFrame_.Top - boundsFrame_.Bottom -
+                      MenuBarHeight());
+    SetFramePosition(frameBounds_.Left, frameBounds_.Top);
 }
 
 TMargins TForm::FrameMargins() const {

@@ -147,6 +147,10 @@ public:
     TRect BoundsRect() const;
     // Moves the window so that its frame's top-left corner is at Left, Top.
     void SetFramePosition(int Left, int Top);
+    // Gives the window, its frame included, the place and size of Bounds;
+    // where the window manager's frame turns out other than the one it was
+    // sized with, it is sized to Bounds again once it has its frame.
+    void SetFrameBounds(const TRect &Bounds);
     // The widths of the window's frame: its own once it has one, else those
     // of another shown window, which it will get the like of.
     TMargins FrameMargins() const;
@@ -237,6 +241,12 @@ private:
     std::unique_ptr<Form_Rows> rows_;
     // Whether the user has sized a reflowing form by hand.
     bool userSized_ = false;
+    // The bounds a window was given with its frame, until it has its frame.
+    TRect frameBounds_ = {0, 0, 0, 0};
+    bool boundsPending_ = false;
+    TMargins boundsFrame_ = {0, 0, 0, 0};
+    void ApplyFrameBounds();
+    void SettleFrameBounds();
     // The frame's widths that the window was last fitted with.
     TRect fittedFrame_ = {0, 0, 0, 0};
     std::vector<QAction *> zoomActions_;

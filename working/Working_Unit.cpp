@@ -77,10 +77,7 @@ void TForm_Working::Place_Beside(const TForm *Main) {
         Narrowest_Client_Width(Memo_Working) + across,
         static_cast<int>(std::lround(Smallest_Client_Height * Zoom())) + down};
     const int gap = static_cast<int>(std::lround(Gap * Zoom()));
-    const TRect place =
-        Working_Place::Beside(Main->BoundsRect(), Main->WorkAreaRect(), smallest, gap);
-    SetClientSize(place.Right - place.Left - across, place.Bottom - place.Top - down);
-    SetFramePosition(place.Left, place.Top);
+    SetFrameBounds(Working_Place::Beside(Main->BoundsRect(), Main->WorkAreaRect(), smallest, gap));
 }
 
 void TForm_Working::Show_Beside(TForm *Main, TListeners<Text_Rules::Coded_Rows> &Rows,

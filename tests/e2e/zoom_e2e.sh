@@ -94,3 +94,49 @@ wait_width "$window" "$width_100"
 echo "ok: the main window is back at its size too"
 xdotool key alt+F4
 wait_exit "Alt+F4"
+
+# The Working window below the main window, which the user has moved to the
+# screen's top left corner; the keyboard stays with the main window.
+HOME=$(mktemp -d -p "$XDG_CONFIG_HOME")
+export HOME
+start_program
+xdotool windowmove --sync "$window" 0 0
+xdotool type --delay 20 "65"
+xdotool key --delay 20 Tab Tab Tab # Paste, Paste, then the key-pair field
+xdotool type --delay 20 "17, 3233"
+xdotool key --delay 20 Tab space   # the first Encode / Decode button
+xdotool key F2
+view=$(wait_window "Working")
+expect_frame_on_screen "$view" "the Working window"
+client_geometry "$window"
+main_bottom=$((Y + HEIGHT))
+client_geometry "$view"
+((Y > main_bottom)) || fail "the Working window (at $X,$Y) is not below the main window (to $main_bottom)"
+echo "ok: the Working window opens below the main window"
+[[ $(xdotool getwindowfocus) == "$window" ]] || fail "the Working window took the keyboard"
+
+# The save dialog at 100 percent, then at 175 percent: larger, as its font,
+# margins and icons grow (its lists keep Qt's own size).
+save_dialog_width() {
+    xdotool windowfocus --sync "$view"
+    xdotool key ctrl+s
+    local dialog
+    dialog=$(wait_window "Save Working")
+    sleep 0.3
+    client_geometry "$dialog"
+    xdotool windowfocus --sync "$dialog"
+    xdotool key Escape
+    wait_window_gone "Save Working" "Escape did not close the save dialog"
+}
+save_dialog_width
+dialog_100=$WIDTH
+xdotool windowfocus --sync "$view"
+xdotool key --delay 50 ctrl+plus ctrl+plus ctrl+plus
+sleep 0.5
+save_dialog_width
+((WIDTH * 100 >= dialog_100 * 108)) ||
+    fail "the save dialog at 175 percent is $WIDTH wide, at 100 percent $dialog_100"
+echo "ok: the save dialog opens at the zoom ($dialog_100 then $WIDTH pixels wide)"
+xdotool windowfocus --sync "$window"
+xdotool key alt+F4
+wait_exit "Alt+F4"
