@@ -1,7 +1,7 @@
 #include "app/Zoom.h"
 
+#include "app/Settings.h"
 #include "vcl/Form.h"
-#include "vcl/Settings.h"
 
 #include <QSettings>
 #include <QString>

@@ -6,7 +6,7 @@
 // and a write that fails: the system's reason, and the file that was there
 // left as it was.
 #include "app/Zoom.h"
-#include "vcl/Save_Working.h"
+#include "handout/Save_Working.h"
 
 #include "Pdf_Text.h"
 

@@ -2,10 +2,10 @@
 
 #include "arithmetic/Text_Coding.h"
 #include "arithmetic/Text_Rules.h"
+#include "handout/Save_Working.h"
 #include "text_messages/Text_Messages_Text.h"
 #include "vcl/Clipbrd.h"
 #include "vcl/Gate.h"
-#include "vcl/Save_Working.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 #include "working/Working_Unit.h"
 
+#include "handout/Save_Working.h"
 #include "vcl/Application.h"
-#include "vcl/Save_Working.h"
 #include "working/Working_Place.h"
 #include "working/Working_Text.h"
 
