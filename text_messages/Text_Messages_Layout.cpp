@@ -4,7 +4,7 @@
 // window.
 #include "text_messages/Text_Messages_Unit.h"
 
-#include "vcl/Save_Working.h"
+#include "handout/Save_Working.h"
 #include "window_kit/Labelled_Rows.h"
 
 namespace {
