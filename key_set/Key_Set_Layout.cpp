@@ -20,7 +20,7 @@ const char *const Caption = "Make a Key Set";
 const TForm_Layout Layout = {
     "Form_Key_Set", Caption, TBorderStyle::bsDialog, 680, 550, TPosition::poMainFormCenter, true};
 
-using Row = TLayout_Row<Self, TLabel, TEdit, TMemo, TBitBtn>;
+using Row = TLayout_Row<Self, TLabel, TEdit, TMemo, TBitBtn, TCheckBox>;
 
 const TLabelled_Rows<Row> Rows = {.Client_Width = 680,
                                   .Margin = 8,
@@ -32,6 +32,17 @@ const TLabelled_Rows<Row> Rows = {.Client_Width = 680,
                                   .Line_Font = &Message_Font};
 constexpr int Number_Width = 150;
 constexpr int Key_Pair_Width = 260;
+
+// A button of the step-by-step showing, in the heading's row above the
+// working.
+Row Step_Button(TBitBtn *Self::*Member, const char *Name, int Left, const char *Caption,
+                const char *Hint, const char *Accessible_Name, int Tab_Order,
+                THandler<Self> Click) {
+    Row row =
+        Rows.Button(Member, Name, Left, 324, 150, Caption, Hint, Accessible_Name, Tab_Order, Click);
+    row.Height = 28;
+    return row;
+}
 
 // Captions are UTF-8; U+00D7 is the multiplication sign.
 const Row Controls[] = {
@@ -74,17 +85,34 @@ const Row Controls[] = {
                 "Copy Private Pair", "Copy the private pair to the clipboard", "Copy Private Pair",
                 10, &Self::BitBtn_Copy_PrivateClick),
     Rows.Heading(&Self::Label_Working, "Label_Working", 328, "Working:"),
-    Rows.Memo(&Self::Memo_Working, "Memo_Working", 352, 150,
-              "How the key set is worked out, step by step", "Working", &Working_Font, 11,
+    // Beside the heading, the step-by-step showing of the working.
+    {.Member = &Self::CheckBox_Step_By_Step,
+     .Name = "CheckBox_Step_By_Step",
+     .Left = 200,
+     .Top = 324,
+     .Width = 160,
+     .Height = 28,
+     .Caption = "Step by step",
+     .Hint = "Show the table's rows one at a time",
+     .Accessible_Name = "Step by step",
+     .Font = &Text_Font,
+     .Tab_Order = 11,
+     .Event = &Self::CheckBox_Step_By_StepClick},
+    Step_Button(&Self::BitBtn_Next_Step, "BitBtn_Next_Step", 368, "Next Step",
+                "Show the next row of the working", "Next step", 12, &Self::BitBtn_Next_StepClick),
+    Step_Button(&Self::BitBtn_All_Steps, "BitBtn_All_Steps", 522, "All Steps",
+                "Show every row of the working", "All steps", 13, &Self::BitBtn_All_StepsClick),
+    Rows.Memo(&Self::Memo_Working, "Memo_Working", 356, 148,
+              "How the key set is worked out, step by step", "Working", &Working_Font, 14,
               &Working_Options),
-    Save_Working_Row<Row>(8, 512, 120, 30, &Text_Font, 12),
+    Save_Working_Row<Row>(8, 512, 120, 30, &Text_Font, 15),
     // Enter anywhere but on another button or in the working uses the key set.
     Rows.Button(&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 392, 512, 140, "Use Key Set",
                 "Put the public pair into the first key-pair field and the private pair into the "
                 "second",
-                "Use Key Set", 13, nullptr, TEdge_Rule::Stay, TButton_Role::Default, mrOk),
+                "Use Key Set", 16, nullptr, TEdge_Rule::Stay, TButton_Role::Default, mrOk),
     Rows.Button(&Self::BitBtn_Close, "BitBtn_Close", 540, 512, 132, "Close", "Close this window",
-                "Close", 14, &Self::BitBtn_CloseClick),
+                "Close", 17, &Self::BitBtn_CloseClick),
 };
 
 } // namespace
