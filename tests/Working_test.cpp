@@ -386,8 +386,11 @@ TEST_F(WorkingTest, StepByStepRevealsTheTablesRowsOneByOneAndStartsAgainOnAChang
     const Lines whole = View();
     Click_Step(working->CheckBox_Step_By_Step);
     Click_Step(working->BitBtn_Next_Step);
-    ASSERT_NE(View(), whole);
+    EXPECT_NE(View(), whole);
     EXPECT_EQ(working->Handout().Working, whole);
+    // The next test meets the working whole, as a user who unticks it.
+    Click_Step(working->CheckBox_Step_By_Step);
+    EXPECT_EQ(View(), whole);
 }
 
 } // namespace
