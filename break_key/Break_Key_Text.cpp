@@ -129,6 +129,7 @@ Method_Text Describe_Search(Method Which, const Factoring::Search<Row> &Search,
     Method_Text text;
     text.Which = Which;
     text.Steps = Search.Steps;
+    text.Result = Search.Result;
     text.Line = Line(Which, Search.Result, Search.Steps, Search.Factors, Time);
     if (Search.Result == Outcome::Found) {
         text.Factors = Search.Factors;
@@ -298,6 +299,17 @@ Method_Text Not_Run(Method Which) {
     text.Line = Method_Name(Which) + ": Not run.";
     text.Rows = {text.Line};
     return text;
+}
+
+Method_Text Cancelled(Method_Text Method) {
+    if (!Method.Result || *Method.Result == Outcome::Cancelled) {
+        return Method;
+    }
+    Method.Result = Outcome::Cancelled;
+    Method.Factors.reset();
+    Method.Line = Line(Method.Which, Outcome::Cancelled, Method.Steps, {}, {});
+    Method.Rows = {Method.Line};
+    return Method;
 }
 
 Key_Set_Found Describe(const Key_Set::Key_Set_Numbers &Set) {

@@ -73,6 +73,8 @@ struct Method_Text {
     std::vector<std::string> Rows;
     std::optional<Factoring::Factor_Pair> Factors;
     std::uint64_t Steps = 0; // steps made; divisions for trial division
+    // How it ended; none for a method that did not run.
+    std::optional<Factoring::Outcome> Result;
 };
 
 Method_Text Describe(const Factoring::Search<Factoring::Rho_Row> &Search, std::uint64_t N,
@@ -83,6 +85,11 @@ Method_Text Describe(const Factoring::Search<Factoring::Division_Row> &Search, s
                      std::chrono::nanoseconds Time);
 // A method that a stop kept from beginning.
 Method_Text Not_Run(Method Which);
+// A method that ran as a stop found it, whatever it came to after the stop
+// was asked for: "Cancelled after 12 steps.", with nothing found and only
+// its line in the working. A method that did not run, or that the stop
+// ended itself, stays as it is.
+Method_Text Cancelled(Method_Text Method);
 
 // Encode / Decode takes no larger modulus.
 inline constexpr std::uint64_t Largest_Usable_Modulus = Key_Set::Max_Modulus;

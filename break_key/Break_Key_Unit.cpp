@@ -187,6 +187,8 @@ void TForm_Break_Key::BitBtn_BreakClick(TObject *Sender) {
 
 void TForm_Break_Key::Start_Run(std::uint64_t E, std::uint64_t N) {
     const unsigned number = ++run_number_;
+    stop_asked_ = false;
+    methods_shown_ = 0;
     ProgressBar_Run->SetPosition(0);
     Set_Running(true);
     // Called on the run's thread: each report is handed to this window's
@@ -207,6 +209,7 @@ void TForm_Break_Key::Start_Run(std::uint64_t E, std::uint64_t N) {
 
 void TForm_Break_Key::Stop_Run() {
     if (run_ != nullptr) {
+        stop_asked_ = true;
         run_->Cancel();
         // Waits only for the step in hand; the run's last reports are queued
         // by then and still show, unless the window goes first.
@@ -222,9 +225,11 @@ void TForm_Break_Key::Run_Progress(unsigned Number, Method Which, double Fractio
 }
 
 void TForm_Break_Key::Run_Method_Done(unsigned Number, const Method_Report &Report) {
-    if (Number != run_number_ || !running_) {
+    // After a stop, the last report tells what became of this method.
+    if (Number != run_number_ || !running_ || stop_asked_) {
         return;
     }
+    ++methods_shown_;
     Show_Line(Line_Of(this, Report.Method.Which), Report.Method.Line);
     // The next method starts from nothing.
     ProgressBar_Run->SetPosition(0);
@@ -233,12 +238,15 @@ void TForm_Break_Key::Run_Method_Done(unsigned Number, const Method_Report &Repo
     }
 }
 
-void TForm_Break_Key::Run_Finished(unsigned Number, const Run_Report &Report) {
+void TForm_Break_Key::Run_Finished(unsigned Number, const Run_Report &Finished) {
     if (Number != run_number_ || !running_) {
         return;
     }
     // The thread has nothing left to do but end.
     run_.reset();
+    // A method whose report had not shown when the stop was asked for is
+    // cancelled, even where the thread found the primes in its last steps.
+    const Run_Report Report = stop_asked_ ? Cancelled_After(Finished, methods_shown_) : Finished;
     Show_Line(Label_Message, Report.Error);
     for (std::size_t i = 0; i < Report.Lines.size() && i < Break_Key_Text::Methods.size(); ++i) {
         Show_Line(Line_Of(this, Break_Key_Text::Methods[i]), Report.Lines[i]);

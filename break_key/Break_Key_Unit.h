@@ -104,7 +104,7 @@ private:
     // than the one numbered last are dropped.
     void Run_Progress(unsigned Number, Break_Key_Text::Method Which, double Fraction);
     void Run_Method_Done(unsigned Number, const Method_Report &Report);
-    void Run_Finished(unsigned Number, const Run_Report &Report);
+    void Run_Finished(unsigned Number, const Run_Report &Finished);
 
     // False while the layout loads, so the change events of its writes run
     // no filter and no handler.
@@ -112,6 +112,11 @@ private:
     std::unique_ptr<Break_Run> run_;
     unsigned run_number_ = 0;
     bool running_ = false;
+    // Whether a stop was asked for during the run in hand, and how many of
+    // its methods' reports were shown before: a stop asked for decides, not
+    // what the thread found after it.
+    bool stop_asked_ = false;
+    std::size_t methods_shown_ = 0;
     // The broken key set, kept for the buttons that use it.
     bool usable_ = false;
     // Where the keyboard was when the run started.

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <pthread.h>
+
 namespace {
 
 using Break_Key_Text::Method;
@@ -30,11 +32,30 @@ Break_Key_Text::Method_Text Run_Method(Method Which, std::uint64_t N, std::stop_
     return describe(Factoring::Trial_Division(N, watch));
 }
 
+// The lines, the key set and the working of Report's methods.
+void Conclude(Run_Report &Report) {
+    std::optional<Key_Set::Key_Set_Numbers> set;
+    Report.Lines.clear();
+    for (const Break_Key_Text::Method_Text &method : Report.Methods) {
+        if (method.Factors && !set) {
+            set = Factoring::Key_Set_Of(Report.E, *method.Factors);
+        }
+        Report.Lines.push_back(method.Line);
+    }
+    Report.Key_Set.reset();
+    if (set) {
+        Report.Key_Set = Break_Key_Text::Describe(*set);
+    }
+    Report.Working = Break_Key_Text::Working(Report.Methods, set, Report.N);
+}
+
 } // namespace
 
 Run_Report Run_Methods(std::uint64_t E, std::uint64_t N, std::stop_token Stop,
                        const Break_Callbacks &Callbacks) {
     Run_Report report;
+    report.E = E;
+    report.N = N;
     const Factoring::Pair_Check check = Factoring::Check_Pair(E, N);
     report.Error = Break_Key_Text::Pair_Message(check);
     if (check.Error == Factoring::Pair_Error::Exponent_Shares_Factor) {
@@ -48,7 +69,6 @@ Run_Report Run_Methods(std::uint64_t E, std::uint64_t N, std::stop_token Stop,
         return report;
     }
     std::optional<Key_Set::Key_Set_Numbers> set;
-    std::vector<Break_Key_Text::Method_Text> methods;
     for (const Method which : Break_Key_Text::Methods) {
         Method_Report done;
         done.Method = Stop.stop_requested() ? Break_Key_Text::Not_Run(which)
@@ -59,26 +79,37 @@ Run_Report Run_Methods(std::uint64_t E, std::uint64_t N, std::stop_token Stop,
             }
             done.Key_Set = Break_Key_Text::Describe(*set);
         }
-        report.Lines.push_back(done.Method.Line);
-        if (done.Key_Set && !report.Key_Set) {
-            report.Key_Set = done.Key_Set;
-        }
         if (Callbacks.Method_Done) {
             Callbacks.Method_Done(done);
         }
-        methods.push_back(std::move(done.Method));
+        report.Methods.push_back(std::move(done.Method));
     }
-    report.Working = Break_Key_Text::Working(methods, set, N);
+    Conclude(report);
     if (Callbacks.Finished) {
         Callbacks.Finished(report);
     }
     return report;
 }
 
+Run_Report Cancelled_After(Run_Report Report, std::size_t Shown) {
+    if (!Report.Error.empty()) {
+        return Report;
+    }
+    for (std::size_t i = Shown; i < Report.Methods.size(); ++i) {
+        Report.Methods[i] = Break_Key_Text::Cancelled(std::move(Report.Methods[i]));
+    }
+    Conclude(Report);
+    return Report;
+}
+
 Break_Run::Break_Run(std::uint64_t E, std::uint64_t N, Break_Callbacks Callbacks)
     : thread_([E, N, callbacks = std::move(Callbacks)](std::stop_token Stop) {
           Run_Methods(E, N, std::move(Stop), callbacks);
-      }) {}
+      }) {
+    // Named before the run is handed back, so that tools such as top and the
+    // program's tests know the thread from its start.
+    pthread_setname_np(thread_.native_handle(), Break_Thread_Name);
+}
 
 // std::jthread's own destructor asks for the stop and joins.
 Break_Run::~Break_Run() = default;

@@ -32,6 +32,9 @@ struct Run_Report {
     // The results, from the first method that found the primes.
     std::optional<Break_Key_Text::Key_Set_Found> Key_Set;
     std::vector<std::string> Working;
+    // What the lines, the key set and the working were made from.
+    std::uint64_t E = 0, N = 0;
+    std::vector<Break_Key_Text::Method_Text> Methods;
 };
 
 struct Break_Callbacks {
@@ -48,8 +51,19 @@ struct Break_Callbacks {
 Run_Report Run_Methods(std::uint64_t E, std::uint64_t N, std::stop_token Stop,
                        const Break_Callbacks &Callbacks);
 
-// One run on a thread of its own, started when made. The callbacks must not
-// throw. Finished is always called, last, before the thread ends.
+// Report as it reads when Cancel was asked for once the reports of its
+// first Shown methods had been shown: those keep what they found, each later
+// one reads as cancelled with nothing found (Break_Key_Text::Cancelled,
+// whatever it came to after the stop), and the key set and the working
+// follow. A pair that could not be broken keeps its line.
+Run_Report Cancelled_After(Run_Report Report, std::size_t Shown);
+
+// The name the run's thread bears (at most 15 characters, as Linux keeps).
+inline constexpr const char *Break_Thread_Name = "rsa-break";
+
+// One run on a thread of its own, named Break_Thread_Name, started when made.
+// The callbacks must not throw. Finished is always called, last, before the
+// thread ends.
 class Break_Run {
 public:
     Break_Run(std::uint64_t E, std::uint64_t N, Break_Callbacks Callbacks);

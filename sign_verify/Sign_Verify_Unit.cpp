@@ -184,6 +184,7 @@ void TForm_Sign_Verify::BitBtn_Find_TwinsClick(TObject *Sender) {
     const auto modulus =
         static_cast<std::uint64_t>(Sign_Verify_Text::Read_Pair(Edit_Private_Pair->Text()).Modulus);
     const unsigned number = ++search_number_;
+    stop_asked_ = false;
     ProgressBar_Search->SetPosition(0);
     Set_Searching(true);
     // Called on the search's thread: each report is handed to this window's
@@ -220,6 +221,7 @@ void TForm_Sign_Verify::Set_Searching(bool Value) {
 
 void TForm_Sign_Verify::Stop_Search() {
     if (search_ != nullptr) {
+        stop_asked_ = true;
         search_->Cancel();
         // Waits only for the digests in hand; the search's last report is
         // queued by then and still shows, unless the window goes first.
@@ -243,6 +245,11 @@ void TForm_Sign_Verify::Search_Finished(unsigned Number,
     search_.reset();
     ProgressBar_Search->SetPosition(0);
     Set_Searching(false);
+    if (stop_asked_) {
+        Show_Line(Label_Twin_Found, Sign_Verify_Text::Cancelled_Line(Report.Variants));
+        Show_Line(Label_Twin_Expected, "");
+        return;
+    }
     Show_Line(Label_Twin_Found, Report.Lines.empty() ? "" : Report.Lines[0]);
     Show_Line(Label_Twin_Expected, Report.Lines.size() > 1 ? Report.Lines[1] : "");
     if (!Report.Found) {

@@ -124,6 +124,9 @@ private:
     std::unique_ptr<Sign_Verify_Text::Twin_Run> search_;
     unsigned search_number_ = 0;
     bool searching_ = false;
+    // Whether a stop was asked for during the search in hand: then it ends
+    // cancelled, even where the thread found twins in its last moments.
+    bool stop_asked_ = false;
 };
 
 extern TForm_Sign_Verify *Form_Sign_Verify;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <pthread.h>
+
 namespace Sign_Verify_Text {
 
 namespace {
@@ -104,7 +106,11 @@ Twin_Run::Twin_Run(std::string Sign, std::string Slip, std::uint64_t Modulus, Di
           if (callbacks.Finished) {
               callbacks.Finished(report);
           }
-      }) {}
+      }) {
+    // Named before the search is handed back, so that tools such as top and
+    // the program's tests know the thread from its start.
+    pthread_setname_np(thread_.native_handle(), Twin_Thread_Name);
+}
 
 // std::jthread's own destructor asks for the stop and joins.
 Twin_Run::~Twin_Run() = default;

@@ -50,8 +50,12 @@ struct Twin_Callbacks {
     std::function<void(const Twin_Report &Report)> Finished;
 };
 
-// One search on a thread of its own, started when made. The callbacks must
-// not throw; Finished is always called, last, also after a stop.
+// The name the search's thread bears (at most 15 characters, as Linux keeps).
+inline constexpr const char *Twin_Thread_Name = "rsa-twins";
+
+// One search on a thread of its own, named Twin_Thread_Name, started when
+// made. The callbacks must not throw; Finished is always called, last, also
+// after a stop.
 class Twin_Run {
 public:
     Twin_Run(std::string Sign, std::string Slip, std::uint64_t Modulus, Digest_Function Hash,

@@ -6,6 +6,7 @@
 // the process ends with exit code 0 and no thread of its own left.
 #include "Quit_During_Run.h"
 #include "break_key/Break_Key_Unit.h"
+#include "break_key/Break_Run.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
 #include <QApplication>
@@ -27,7 +28,6 @@ void Break_Then_Quit() {
     if (window == nullptr) {
         return;
     }
-    const std::set<std::string> before = Own_Threads();
     QTest::keyClick(window->Widget()->focusWidget(), Qt::Key_Return);
     Expect(QTest::qWaitFor(
                [window] {
@@ -36,7 +36,7 @@ void Break_Then_Quit() {
                },
                30000),
            "trial division did not start");
-    run_threads = New_Threads(before, Own_Threads());
+    run_threads = Named_Threads(Break_Thread_Name);
     Expect(run_threads.size() == 1, "the run has no thread of its own");
     Expect(window->Running(), "the run ended before the quit");
     Application->Terminate();

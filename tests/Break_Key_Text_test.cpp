@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -391,6 +393,47 @@ TEST(BreakKeyTextTest, MethodsNotBegunWhenStoppedAreNotRun) {
     EXPECT_FALSE(none.Key_Set);
 }
 
+// A stop asked for once the reports of the first Shown methods had shown:
+// those keep what they found, the later ones read as cancelled whatever they
+// came to, and a method that did not run stays "Not run.".
+TEST(BreakKeyTextTest, AStopAskedForCancelsEveryMethodNotYetShown) {
+    const Run_Report all = Run_Methods(17, 3233, {}, {});
+    const std::vector<std::string> cancelled = {"Pollard's rho: Cancelled after 6 steps.",
+                                                "Fermat: Cancelled after 1 step.",
+                                                "Trial division: Cancelled after 27 divisions."};
+    for (std::size_t shown = 0; shown <= 3; ++shown) {
+        const Run_Report report = Cancelled_After(all, shown);
+        ASSERT_EQ(report.Lines.size(), 3U);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(report.Lines[i], i < shown ? all.Lines[i] : cancelled[i]) << shown;
+        }
+        EXPECT_EQ(report.Key_Set.has_value(), shown > 0) << shown;
+        if (report.Key_Set) {
+            EXPECT_EQ(report.Key_Set->Private_Pair, "2753, 3233");
+        }
+        const auto phi =
+            std::find(report.Working.begin(), report.Working.end(),
+                      "phi(n) = (p - 1) " + Times + " (q - 1) = 52 " + Times + " 60 = 3120");
+        EXPECT_EQ(phi != report.Working.end(), shown > 0) << shown;
+        EXPECT_EQ(report.Working.end()[-2], "n has 12 bits: trial division needed 27 divisions.");
+    }
+    EXPECT_EQ(Cancelled_After(all, 0).Working.front(), cancelled[0]);
+    EXPECT_EQ(Cancelled_After(all, 3).Working, all.Working);
+
+    std::stop_source stop;
+    Break_Callbacks callbacks;
+    callbacks.Method_Done = [&](const Method_Report &) { stop.request_stop(); };
+    const Run_Report stopped =
+        Cancelled_After(Run_Methods(17, 3233, stop.get_token(), callbacks), 0);
+    EXPECT_EQ(stopped.Lines, (std::vector<std::string>{cancelled[0], "Fermat: Not run.",
+                                                       "Trial division: Not run."}));
+    EXPECT_FALSE(stopped.Key_Set);
+
+    // A pair that cannot be broken keeps its line.
+    const Run_Report prime = Cancelled_After(Run_Methods(17, 3221, {}, {}), 0);
+    EXPECT_EQ(prime.Error, "n is a prime: it has no two prime factors.");
+}
+
 // Whether the thread with this kernel id still exists in this process. The
 // kernel removes an ended thread's entry a moment after join has returned,
 // so a thread that is ending is given a few seconds to go.
@@ -402,12 +445,19 @@ bool Thread_Alive(pid_t thread) {
     return std::filesystem::exists(entry);
 }
 
+std::string This_Thread_Name() {
+    std::array<char, 16> name{};
+    pthread_getname_np(pthread_self(), name.data(), name.size());
+    return name.data();
+}
+
 // What a run told its callbacks, on its thread, for the test's thread.
 struct Told {
     std::mutex lock;
     std::condition_variable changed;
     std::vector<Method> progress;
     pid_t worker = 0; // the kernel id of the thread that calls back
+    std::string worker_name;
     std::vector<std::string> lines;
     int finished = 0;
     Run_Report report;
@@ -417,6 +467,7 @@ struct Told {
         callbacks.Progress = [this](Method which, double) {
             const std::lock_guard<std::mutex> hold(lock);
             worker = gettid();
+            worker_name = This_Thread_Name();
             progress.push_back(which);
             changed.notify_all();
         };
@@ -455,6 +506,7 @@ TEST(BreakRunTest, CancelDuringTrialDivisionKeepsTheKeySetAndLeavesNoThread) {
     }
     const std::lock_guard<std::mutex> hold(told.lock);
     EXPECT_NE(told.worker, gettid());
+    EXPECT_EQ(told.worker_name, "rsa-break");
     EXPECT_FALSE(Thread_Alive(told.worker));
     EXPECT_EQ(told.finished, 1);
     EXPECT_EQ(told.lines, told.report.Lines);

@@ -10,6 +10,7 @@
 #include "Own_Threads.h"
 #include "Window_Checks.h"
 #include "arithmetic/Factoring.h"
+#include "break_key/Break_Run.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
 #include <QAction>
@@ -27,13 +28,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <numeric>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -95,8 +99,6 @@ std::string Cancelled_Divisions(const std::string &line) {
 
 class BreakKeyWindowTest : public testing::Test {
 public:
-    static void SetUpTestSuite() { Start_Helper_Threads(); }
-
     void SetUp() override {
         main = std::make_unique<TForm_Main_Encrypt_Decrypt>(nullptr);
         window = std::make_unique<TForm_Break_Key>(nullptr);
@@ -176,7 +178,6 @@ public:
     // Breaks the 64-bit example and waits until trial division runs, with
     // rho and Fermat done and the progress bar moving.
     void Start_Long_Run() {
-        before_run = Own_Threads();
         Retype(window->Edit_Public_Pair, Long_Pair);
         Click(window->BitBtn_Break);
         ASSERT_TRUE(window->Running());
@@ -186,7 +187,7 @@ public:
             },
             Wait_Ms))
             << "trial division did not start";
-        run_threads = New_Threads(before_run, Own_Threads());
+        run_threads = Named_Threads(Break_Thread_Name);
     }
 
     std::vector<std::string> Lines() const {
@@ -213,7 +214,7 @@ public:
     std::unique_ptr<TForm_Main_Encrypt_Decrypt> main;
     std::unique_ptr<TForm_Break_Key> window;
     bool opened_modal = false;
-    std::set<std::string> before_run, run_threads;
+    std::set<std::string> run_threads;
 };
 
 TEST_F(BreakKeyWindowTest, TheItemFollowsTextMessagesWithItsAccessLetterAndCtrlB) {
@@ -725,6 +726,52 @@ TEST_F(BreakKeyWindowTest, CancelDuringTrialDivisionKeepsRhosKeySetAndLeavesNoTh
     EXPECT_FALSE(window->BitBtn_Cancel->Enabled());
     EXPECT_TRUE(window->BitBtn_Break->Focused()) << "the keyboard did not go back to Break";
     window->Hide();
+}
+
+// A stop asked for before the run's reports show decides, not what the
+// thread found: 17, 3233 breaks at once, three times over, yet a run whose
+// reports the window has not seen when it is cancelled finds nothing.
+TEST_F(BreakKeyWindowTest, AStopAskedForBeforeTheReportsShowCancelsEveryMethod) {
+    const struct {
+        const char *how;
+        std::function<void()> stop;
+    } ways[] = {
+        {"Cancel", [this] { Click(window->BitBtn_Cancel); }},
+        {"the close box", [this] { window->Widget()->close(); }},
+    };
+    for (const auto &way : ways) {
+        Show_Window();
+        Retype(window->Edit_Public_Pair, "17, 3233");
+        Click(window->BitBtn_Break);
+        ASSERT_TRUE(window->Running()) << way.how;
+        // The run ends while the window's thread handles no event, so its
+        // reports wait in the queue.
+        const std::set<std::string> run = Named_Threads(Break_Thread_Name);
+        for (int i = 0; i < 500 && !None_Left(run); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(None_Left(run)) << way.how;
+        way.stop();
+        ASSERT_TRUE(Wait_Run_End()) << way.how;
+        EXPECT_EQ(Lines(), (std::vector<std::string>{"Pollard's rho: Cancelled after 6 steps.",
+                                                     "Fermat: Cancelled after 1 step.",
+                                                     "Trial division: Cancelled after 27 "
+                                                     "divisions."}))
+            << way.how;
+        Expect_Lines_Show_Their_Text();
+        EXPECT_EQ(Results(), std::vector<std::string>(5)) << way.how;
+        EXPECT_EQ(window->Private_Pair(), "") << way.how;
+        EXPECT_FALSE(window->BitBtn_Copy_Private->Enabled()) << way.how;
+        EXPECT_FALSE(window->BitBtn_Use_Key_Set->Enabled()) << way.how;
+        const std::vector<std::string> working = window->Memo_Working->Lines();
+        ASSERT_FALSE(working.empty()) << way.how;
+        EXPECT_EQ(working.front(), "Pollard's rho: Cancelled after 6 steps.") << way.how;
+        EXPECT_EQ(std::count_if(working.begin(), working.end(),
+                                [](const std::string &line) { return line.starts_with("phi(n)"); }),
+                  0)
+            << way.how;
+        window->Hide();
+    }
 }
 
 TEST_F(BreakKeyWindowTest, EscapeCancelsARunAndThenClosesTheWindow) {

@@ -1,15 +1,13 @@
 // The threads that the program's own code starts, found from outside the
-// code that starts them: on Linux a new thread bears the name of the thread
-// that made it, while Qt names each of its threads after its class.
+// code that starts them: the program names each of its work threads, while
+// Qt and the sanitizers' runtimes start and name helper threads of their own
+// at times of their choosing.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-#include <thread>
-
-#include <unistd.h>
 
 inline std::string Thread_Name(const std::filesystem::path &Task) {
     std::ifstream comm(Task / "comm");
@@ -18,37 +16,15 @@ inline std::string Thread_Name(const std::filesystem::path &Task) {
     return name;
 }
 
-// The kernel ids of the threads other than the main one that bear its name.
-inline std::set<std::string> Own_Threads() {
-    const std::string main = std::to_string(getpid());
-    const std::string name = Thread_Name("/proc/self/task/" + main);
+// The kernel ids of this process's threads that bear Name.
+inline std::set<std::string> Named_Threads(const std::string &Name) {
     std::set<std::string> threads;
     for (const auto &task : std::filesystem::directory_iterator("/proc/self/task")) {
-        const std::string id = task.path().filename().string();
-        if (id != main && Thread_Name(task.path()) == name) {
-            threads.insert(id);
+        if (Thread_Name(task.path()) == Name) {
+            threads.insert(task.path().filename().string());
         }
     }
     return threads;
-}
-
-// A sanitizer's runtime may start a helper thread of its own along with the
-// first thread that the program makes: a thread made and joined first keeps
-// it out of what a later thread leaves behind.
-inline void Start_Helper_Threads() {
-    std::thread([] {}).join();
-}
-
-// Those of After that are not in Before.
-inline std::set<std::string> New_Threads(const std::set<std::string> &Before,
-                                         const std::set<std::string> &After) {
-    std::set<std::string> added;
-    for (const std::string &id : After) {
-        if (!Before.contains(id)) {
-            added.insert(id);
-        }
-    }
-    return added;
 }
 
 // Whether none of Threads exists any more; the kernel removes an ended

@@ -40,7 +40,6 @@ inline void Run_Program(int argc, char **argv, void (*Play)(),
     // The program reads its settings (the zoom) from a folder of its own.
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    Start_Helper_Threads();
     TApplication application(argc, argv);
     Start_Program();
     QTimer::singleShot(0, Play);

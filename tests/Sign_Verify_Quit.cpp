@@ -9,6 +9,7 @@
 #include "Quit_During_Run.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 #include "sign_verify/Sign_Verify_Unit.h"
+#include "sign_verify/Twin_Search.h"
 #include "vcl/Digest.h"
 
 #include <QApplication>
@@ -40,12 +41,12 @@ void Search_Then_Quit() {
     window->Hash = Slow_Sha256;
     window->Edit_Message->SetText("I owe Bob 10 euros.");
     window->Edit_Slip_In->SetText("I owe Bob 10000 euros.");
-    const std::set<std::string> before = Own_Threads();
     QTest::mouseClick(window->BitBtn_Find_Twins->Widget(), Qt::LeftButton);
     Expect(window->Searching(), "the search did not start");
-    search_threads = New_Threads(before, Own_Threads());
+    search_threads = Named_Threads(Sign_Verify_Text::Twin_Thread_Name);
     Expect(search_threads.size() == 1, "the search has no thread of its own");
-    QTest::qWait(100);
+    Expect(QTest::qWaitFor([window] { return window->ProgressBar_Search->Position() > 0; }, 30000),
+           "the search showed no progress");
     Expect(window->Searching(), "the search ended before the quit");
     Application->Terminate();
 }

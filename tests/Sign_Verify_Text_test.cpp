@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <pthread.h>
 
 namespace {
 
@@ -357,8 +360,16 @@ TEST(SignVerifyText, TwinRunReportsOnItsOwnThreadAndStopsWhenCancelled) {
     std::vector<Twin_Report> finished;
     std::atomic<int> progress{0};
     std::thread::id reported_on;
+    std::string progress_thread;
     Twin_Callbacks callbacks;
-    callbacks.Progress = [&progress](double) { ++progress; };
+    callbacks.Progress = [&](double) {
+        if (progress == 0) {
+            std::array<char, 16> name{};
+            pthread_getname_np(pthread_self(), name.data(), name.size());
+            progress_thread = name.data();
+        }
+        ++progress;
+    };
     callbacks.Finished = [&](const Twin_Report &Report) {
         const std::lock_guard lock(mutex);
         finished.push_back(Report);
@@ -392,6 +403,7 @@ TEST(SignVerifyText, TwinRunReportsOnItsOwnThreadAndStopsWhenCancelled) {
         ASSERT_TRUE(wait_finished());
     }
     EXPECT_GT(progress.load(), 0);
+    EXPECT_EQ(progress_thread, "rsa-twins");
     EXPECT_FALSE(finished[0].Found);
     EXPECT_EQ(finished[0].Lines, std::vector<std::string>{Cancelled_Line(finished[0].Variants)});
     // Far sooner than the whole search (over five seconds with this digest).

@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -447,6 +448,50 @@ TEST_F(SignVerifyTest, CancelEscapeAndClosingStopASearchAndChangeNoField) {
     Open();
     QTest::keyClick(window->Edit_Message->Widget(), Qt::Key_Escape);
     EXPECT_FALSE(window->Widget()->isVisible());
+}
+
+// A stop asked for before the search's report shows decides, not what the
+// thread found: with n = 3233 the search finds its twins within its first
+// steps, before it ever looks at a stop, and a stop asked for at once still
+// changes no field.
+TEST_F(SignVerifyTest, AStopAskedForBeforeTheReportShowsWinsOverTwinsFound) {
+    const std::string sign = "I owe Bob 10 euros.", slip = "I owe Bob 10000 euros.";
+    std::stop_source stopped;
+    stopped.request_stop();
+    ASSERT_TRUE(Find_Twins(sign, slip, 3233, Sha256, stopped.get_token(), nullptr).Found);
+    Sign_Hello();
+    Replace(window->Edit_Message, sign.c_str());
+    Replace(window->Edit_Slip_In, slip.c_str());
+    const struct {
+        const char *how;
+        std::function<void()> stop;
+    } ways[] = {
+        {"Cancel", [this] { Click(window->BitBtn_Cancel); }},
+        {"Escape", [this] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"the close box", [this] { window->Widget()->close(); }},
+    };
+    for (const auto &way : ways) {
+        if (!window->Widget()->isVisible()) {
+            Give_Keyboard(main);
+            Open();
+        }
+        const std::string received = window->Edit_Message_Received->Text();
+        const std::string signature = window->Edit_Signature_Received->Text();
+        const std::string verdict = window->Label_Verify_Line->Caption();
+        Click(window->BitBtn_Find_Twins);
+        ASSERT_TRUE(window->Searching()) << way.how;
+        // No event is handled in between, so the search's report, queued or
+        // still to come, has not been shown.
+        way.stop();
+        ASSERT_TRUE(Wait_Search_Ended()) << way.how;
+        EXPECT_EQ(window->Label_Twin_Found->Caption(), "Cancelled after 25 variants.") << way.how;
+        EXPECT_FALSE(window->Label_Twin_Expected->Visible()) << way.how;
+        EXPECT_EQ(window->Edit_Message->Text(), sign) << way.how;
+        EXPECT_EQ(window->Edit_Message_Received->Text(), received) << way.how;
+        EXPECT_EQ(window->Edit_Signature_Received->Text(), signature) << way.how;
+        EXPECT_EQ(window->Label_Verify_Line->Caption(), verdict) << way.how;
+        EXPECT_TRUE(window->BitBtn_Find_Twins->Enabled()) << way.how;
+    }
 }
 
 TEST_F(SignVerifyTest, RowsFollowTheWindowsEdgesAndEveryControlStaysInside) {

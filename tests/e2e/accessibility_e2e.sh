@@ -43,7 +43,7 @@ line=$(window_line "$main_title" +showing)
 echo "ok: the main window is a frame"
 
 xdotool key F1
-wait_window "$about_title" >/dev/null
+wait_window_keyboard "$about_title" >/dev/null
 line=$(window_line "$about_title" +modal)
 [[ $line == "dialog|$about_title|"* ]] || fail "the About window reads as '$line'"
 [[ ,${line##*|}, == *,modal,* ]] || fail "the shown About window is not modal: '$line'"
@@ -62,7 +62,7 @@ echo "ok: the About window is no longer modal once hidden"
 # the About window; the Working window is a frame of its own, never modal.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+k
-wait_window "Make a Key Set" >/dev/null
+wait_window_keyboard "Make a Key Set" >/dev/null
 line=$(window_line "Make a Key Set" +modal)
 [[ $line == "dialog|Make a Key Set|"* && ,${line##*|}, == *,modal,* ]] ||
     fail "the shown key-set window reads as '$line'"

@@ -12,19 +12,40 @@ source "$(dirname "$0")/common.sh" "$@"
 break_title="Break a Key"
 close_window=$(dirname "$0")/close_window.py
 
-# How many threads the program has.
+# How many work threads the program has: those it names for a run. Qt starts
+# helper threads of its own at times of its choosing, so all threads are not
+# counted.
 threads() {
-    ls "/proc/$pid/task" | wc -l
+    local count=0 comm
+    for comm in /proc/"$pid"/task/*/comm; do
+        [[ $(cat "$comm" 2>/dev/null) == rsa-break ]] && count=$((count + 1))
+    done
+    echo "$count"
 }
 
-# Waits (at most ten seconds) until the program has this many threads.
+# Waits (at most ten seconds) until the program has this many work threads.
 wait_threads() {
     local count=$1 what=$2
     for _ in $(seq 100); do
         [[ $(threads) -eq $count ]] && return
         sleep 0.1
     done
-    fail "$what: the program has $(threads) threads, not $count"
+    fail "$what: the program has $(threads) work threads, not $count"
+}
+
+# How long the run's thread has worked, in clock ticks.
+run_ticks() {
+    local comm stat
+    for comm in /proc/"$pid"/task/*/comm; do
+        if [[ $(cat "$comm" 2>/dev/null) == rsa-break ]]; then
+            stat=$(cat "${comm%/comm}/stat" 2>/dev/null) || continue
+            # utime and stime, the 14th and 15th fields, after the name.
+            read -r -a fields <<<"${stat##*) }"
+            echo $((fields[11] + fields[12]))
+            return
+        fi
+    done
+    echo 0
 }
 
 # Clicks into the public pair field of the Break a Key window. The pointer
@@ -40,7 +61,7 @@ start_program
 click 105 56 328 32 # the first key-pair field
 xdotool type --delay 20 "7, 486982313"
 xdotool key ctrl+b
-breaker=$(wait_window "$break_title")
+breaker=$(wait_window_keyboard "$break_title")
 eval "$(xdotool getwindowgeometry --shell "$breaker")"
 [[ $WIDTH == 760 && $HEIGHT == 558 ]] || fail "the Break a Key window is ${WIDTH}x$HEIGHT, not 760x558"
 echo "ok: Ctrl+B opens the Break a Key window"
@@ -72,24 +93,31 @@ expect_clipboard 123456 "Use Key Set fills both key pairs and the message comes 
 # gives up, and trial division would take many seconds.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+b
-breaker=$(wait_window "$break_title")
+breaker=$(wait_window_keyboard "$break_title")
 click_public_pair
 xdotool key ctrl+a
 xdotool type --delay 20 "65537, 9750000021400000007"
-idle=$(threads)
+[[ $(threads) -eq 0 ]] || fail "the program has $(threads) work threads before the run"
 xdotool key Return
-wait_threads $((idle + 1)) "Break"
+wait_threads 1 "Break"
 echo "ok: the run has a thread of its own"
-sleep 1 # trial division runs by now
+# Trial division runs once the thread has worked for a second: rho and
+# Fermat take a small part of that.
+ticks_per_second=$(getconf CLK_TCK)
+for _ in $(seq 300); do
+    (($(run_ticks) >= ticks_per_second)) && break
+    sleep 0.1
+done
+(($(run_ticks) >= ticks_per_second)) || fail "the run's thread has not worked for a second"
 python3 "$close_window" "$breaker"
 wait_window_gone "$break_title" "the close box did not close the Break a Key window during a run"
-wait_threads "$idle" "the close box during a run"
+wait_threads 0 "the close box during a run"
 echo "ok: the close box closes the window during a run and its thread ends"
 
 # The program goes on: the window opens again with the pair it had.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+b
-breaker=$(wait_window "$break_title")
+breaker=$(wait_window_keyboard "$break_title")
 click_public_pair
 xdotool key --delay 50 ctrl+a ctrl+c
 expect_clipboard "65537, 9750000021400000007" "the window opens again with its pair"

@@ -45,17 +45,21 @@ expect_clipboard 2790 "a Copy takes the clipboard back from another program"
 about_title="About Corvane's RSA Encrypter/Decrypter Program V1.0"
 xdotool windowfocus --sync "$window"
 xdotool key F1
-about=$(wait_window "$about_title")
+about=$(wait_window_keyboard "$about_title")
 eval "$(xdotool getwindowgeometry --shell "$about")"
 [[ $WIDTH == 392 && $HEIGHT == 246 ]] || fail "the About window is ${WIDTH}x$HEIGHT, not 392x246"
 xdotool key --delay 50 ctrl+Home shift+End ctrl+c
 expect_clipboard "Corvane's Simple RSA Encrypter/Decrypter" "the About window's first line copies out"
-xdotool key --delay 50 Return Escape
-sleep 0.3
+# A copy after Enter and Escape comes back only once the program has handled
+# both keys, and only from the About window's memo.
+put_clipboard "-"
+xdotool key --delay 50 Return Escape ctrl+Home shift+End ctrl+c
+expect_clipboard "Corvane's Simple RSA Encrypter/Decrypter" "the memo copies after Enter and Escape"
 xdotool search --onlyvisible --name "^${about_title}\$" >/dev/null ||
     fail "Enter in the memo or Escape closed the About window"
 xdotool key --delay 50 Tab space
 wait_window_gone "$about_title" "OK did not close the About window"
+wait_keyboard "$window" "the main window, after the About window closed,"
 echo "ok: the About window copies, stays open on Enter and Escape, and OK closes it"
 
 xdotool key alt+F4

@@ -43,6 +43,27 @@ wait_window() {
     fail "no window titled '$title'"
 }
 
+# Waits (at most ten seconds) until the window with this id has the
+# keyboard: a window shows before the program gives it the input focus, and
+# keys sent in between would go elsewhere.
+wait_keyboard() {
+    local id=$1 what=$2
+    for _ in $(seq 100); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$id" ]] && return
+        sleep 0.1
+    done
+    fail "$what does not have the keyboard"
+}
+
+# Waits for a window with this exact title, as wait_window does, and then
+# until it has the keyboard.
+wait_window_keyboard() {
+    local title=$1 id
+    id=$(wait_window "$title")
+    wait_keyboard "$id" "the window '$title'"
+    echo "$id"
+}
+
 # Puts text on the X clipboard; xclip stays behind to serve it until another
 # program takes the clipboard over.
 put_clipboard() {

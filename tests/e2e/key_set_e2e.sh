@@ -12,7 +12,7 @@ key_set_title="Make a Key Set"
 start_program
 
 xdotool key ctrl+k
-key_set=$(wait_window "$key_set_title")
+key_set=$(wait_window_keyboard "$key_set_title")
 eval "$(xdotool getwindowgeometry --shell "$key_set")"
 [[ $WIDTH == 680 && $HEIGHT == 550 ]] || fail "the key-set window is ${WIDTH}x$HEIGHT, not 680x550"
 echo "ok: Ctrl+K opens the key-set window"
@@ -37,7 +37,7 @@ echo "ok: Escape closes the key-set window"
 # past "Step by step", the working and "Save..." to "Use Key Set".
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+k
-wait_window "$key_set_title" >/dev/null
+wait_window_keyboard "$key_set_title" >/dev/null
 xdotool key --delay 50 Tab Tab Tab Tab Return
 wait_window_gone "$key_set_title" "Use Key Set did not close the key-set window"
 

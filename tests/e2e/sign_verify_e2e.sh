@@ -53,7 +53,7 @@ xdotool key --delay 20 Tab Tab Tab
 xdotool type --delay 20 "17, 3233"
 
 xdotool key ctrl+g
-sign_verify=$(wait_window "$sign_verify_title")
+sign_verify=$(wait_window_keyboard "$sign_verify_title")
 eval "$(xdotool getwindowgeometry --shell "$sign_verify")"
 [[ $WIDTH == 860 && $HEIGHT == 720 ]] ||
     fail "the Sign and Verify window is ${WIDTH}x$HEIGHT, not 860x720"
@@ -96,7 +96,7 @@ echo "ok: Escape closes the Sign and Verify window"
 # Shown again, it keeps its inputs.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+g
-sign_verify=$(wait_window "$sign_verify_title")
+sign_verify=$(wait_window_keyboard "$sign_verify_title")
 expect_field signature_field "1543" "shown again, the window keeps its inputs"
 
 # The program ends from the main window while this window is open.

@@ -39,7 +39,7 @@ xdotool key --delay 20 Tab Tab Tab
 xdotool type --delay 20 "17, 3233"
 
 xdotool key ctrl+t
-text_messages=$(wait_window "$text_messages_title")
+text_messages=$(wait_window_keyboard "$text_messages_title")
 eval "$(xdotool getwindowgeometry --shell "$text_messages")"
 [[ $WIDTH == 680 && $HEIGHT == 600 ]] ||
     fail "the Text Messages window is ${WIDTH}x$HEIGHT, not 680x600"
@@ -73,7 +73,7 @@ echo "ok: Escape closes the Text Messages window"
 # they stay when the second text changes.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+t
-text_messages=$(wait_window "$text_messages_title")
+text_messages=$(wait_window_keyboard "$text_messages_title")
 expect_text_back "HELLO" "shown again, the window keeps its inputs"
 text_field
 xdotool key --delay 20 End BackSpace

@@ -28,7 +28,7 @@ wait_exit "File > Exit"
 # 3. F1 shows the About window; OK closes it; then Alt+F4.
 start_program
 xdotool key F1
-about=$(wait_window "$about_title")
+about=$(wait_window_keyboard "$about_title")
 xdotool key --delay 50 Tab Return
 wait_window_gone "$about_title" "the About window did not close"
 echo "ok: F1 shows the About window ($about) and OK closes it"

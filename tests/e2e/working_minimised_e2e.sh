@@ -44,13 +44,14 @@ eval "$(xdotool getwindowgeometry --shell "$view" | sed 's/^/VIEW_/')"
     fail "the Working window ($VIEW_X+$VIEW_WIDTH) is not beside the main window ($MAIN_X+$MAIN_WIDTH)"
 echo "ok: it is beside the main window"
 
-sleep 0.3
-[[ $(xdotool getactivewindow) == "$window" ]] || fail "the Working window took the keyboard"
+# The typing reaches the main window, and by the time the program has
+# handled it, the window manager has long seen any change of the keyboard.
 xdotool type --delay 20 "65"
 xdotool key --delay 20 Tab Tab Tab
 xdotool type --delay 20 "17, 3233"
 xdotool key --delay 20 Tab space shift+Tab shift+Tab shift+Tab shift+Tab space
 expect_clipboard 2790 "the keyboard stays with the main window: 65 with 17, 3233 copied as 2790"
+[[ $(xdotool getactivewindow) == "$window" ]] || fail "the Working window took the keyboard"
 
 xdotool key alt+F4
 wait_exit "Alt+F4"

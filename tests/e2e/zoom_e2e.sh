@@ -47,8 +47,13 @@ expect_frame_on_screen() {
     done
     [[ -n $extents ]] || fail "$what has no frame"
     IFS=', ' read -r left right top bottom <<<"$extents"
-    sleep 0.5
-    client_geometry "$id"
+    # The window manager places the frame a moment after it made it.
+    for _ in $(seq 50); do
+        client_geometry "$id"
+        ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 &&
+            Y + HEIGHT + bottom <= 768)) && break
+        sleep 0.1
+    done
     ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 && Y + HEIGHT + bottom <= 768)) ||
         fail "$what (${WIDTH}x${HEIGHT} at $X,$Y, frame $extents) leaves the 1024x768 screen"
     echo "ok: $what fits the screen with its frame (${WIDTH}x${HEIGHT} at $X,$Y)"
@@ -68,7 +73,7 @@ wait_width "$window" $(((width_100 * 150 + 50) / 100))
 echo "ok: the next start opens at 150 percent"
 xdotool key --delay 50 ctrl+plus ctrl+plus ctrl+plus ctrl+plus
 xdotool key ctrl+b
-breaker=$(wait_window "Break a Key")
+breaker=$(wait_window_keyboard "Break a Key")
 expect_frame_on_screen "$breaker" "Break a Key at 300 percent"
 xdotool key ctrl+0
 wait_width "$breaker" 760
