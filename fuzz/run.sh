@@ -3,7 +3,7 @@
 #   fuzz/run.sh [seconds] [target...]   each target for seconds (default 60);
 #                                       targets: text_rules power_mod bitmap key_set
 #                                       text_coding break_key sign_verify
-#                                       exercises
+#                                       exercises attacks
 #                                       (default all)
 # Exits non-zero as soon as a target finds a crash, a sanitizer report or a
 # wrong result; the input that shows it is saved in build-fuzz/artifacts/.
@@ -19,7 +19,8 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
 fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(text_rules power_mod bitmap key_set text_coding break_key sign_verify exercises)
+    targets=(text_rules power_mod bitmap key_set text_coding break_key sign_verify exercises
+        attacks)
 fi
 
 build=${FUZZ_BUILD_DIR:-build-fuzz}

@@ -1,0 +1,47 @@
+// The two searches of the attacks window off the window's thread: the
+// wrap-arounds of a small e and the guessing of a message, each as a whole
+// search on the calling thread and as a run on one std::jthread. Reports are
+// called ON THE RUN'S THREAD, as plain values: the window hands them to its
+// own thread and shares nothing else with the run. No toolkit here.
+#pragma once
+
+#include "attacks/Attacks_Text.h"
+
+#include <functional>
+#include <stop_token>
+#include <thread>
+
+namespace Attacks_Text {
+
+// How far a search has come, from 0 to 1, at most about thirty times a second.
+using Search_Progress = std::function<void(double Fraction)>;
+
+// The whole search on the calling thread, for a start without an error; it
+// ends within a few thousand steps of a stop, "Cancelled after ...".
+Page Run_Small_E(const Search_Start &Start, std::stop_token Stop, const Search_Progress &Progress,
+                 std::uint64_t Most = Attack_Numbers::Most_Wraps);
+Page Run_Guessing(const Search_Start &Start, std::stop_token Stop, const Search_Progress &Progress);
+
+struct Search_Callbacks {
+    Search_Progress Progress;
+    std::function<void(const Page &Result)> Finished;
+};
+
+// One search on a thread of its own, started when made. The callbacks must
+// not throw; Finished is always called, last, also after a stop.
+class Attack_Run {
+public:
+    Attack_Run(Page_Kind Kind, Search_Start Start, Search_Callbacks Callbacks);
+    // Asks the search to stop and waits for its thread, no longer than a few
+    // thousand steps take.
+    ~Attack_Run();
+    Attack_Run(const Attack_Run &) = delete;
+    Attack_Run &operator=(const Attack_Run &) = delete;
+
+    void Cancel();
+
+private:
+    std::jthread thread_;
+};
+
+} // namespace Attacks_Text
