@@ -436,7 +436,7 @@ TEST_F(ExercisesTest, ShowAnswersWritesEachAnswerAndTheWorkingOfAllSix) {
                 window->Memo_Working->Lines() == Lines{""});
 }
 
-TEST_F(ExercisesTest, EscapeClosesItAndItKeepsItsInputs) {
+TEST_F(ExercisesTest, EscapeAndTheCloseBoxCloseItAndItKeepsItsInputs) {
     Open_Set("31337", true);
     Type(window->Edit_Answer_2, "99");
     QTest::keyClick(window->Edit_Answer_2->Widget(), Qt::Key_Escape);
@@ -446,6 +446,12 @@ TEST_F(ExercisesTest, EscapeClosesItAndItKeepsItsInputs) {
     EXPECT_EQ(window->Edit_Set->Text(), "31337");
     EXPECT_TRUE(window->RadioButton_Larger->Checked());
     EXPECT_EQ(window->Edit_Answer_2->Text(), "99");
+    // The close box closes it too; the set stays.
+    window->Widget()->close();
+    EXPECT_FALSE(window->Widget()->isVisible());
+    Give_Keyboard(main);
+    Open();
+    EXPECT_EQ(window->Edit_Set->Text(), "31337");
 }
 
 // Runs Action on the file dialog once it shows, from the message loop.
