@@ -150,6 +150,7 @@ const Row Controls[] = {
                .Font = &Working_Font,
                .Memo = &Working_Options}),
     Rows.Buttons(Save_Working_Row<Row>(0, 0, 120, 30, &Text_Font, Tab_In_Row_Order)),
+    Rows.Button(Print_Working_Row<Row>(0, 0, 120, 30, &Text_Font, Tab_In_Row_Order)),
     // Enter anywhere but on another button or in the working uses the key set.
     Rows.Button({.Member = &Self::BitBtn_Use_Key_Set,
                  .Name = "BitBtn_Use_Key_Set",

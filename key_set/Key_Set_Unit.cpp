@@ -37,6 +37,7 @@ void TForm_Key_Set::Update_Results() {
     Steps.Set_Lines(view.Working);
     Show_Steps();
     BitBtn_Save->SetEnabled(!view.Working.empty());
+    BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
     for (TBitBtn *button : std::initializer_list<TBitBtn *>{BitBtn_Copy_Public, BitBtn_Copy_Private,
                                                             BitBtn_Use_Key_Set}) {
         button->SetEnabled(view.Complete);
@@ -117,6 +118,11 @@ void TForm_Key_Set::BitBtn_SaveClick(TObject *Sender) {
     (void)Sender;
     Save_Handout(
         this, [this] { return Handout(); }, "key-set.txt");
+}
+
+void TForm_Key_Set::BitBtn_PrintClick(TObject *Sender) {
+    (void)Sender;
+    Print_Working(this, [this] { return Handout(); });
 }
 
 void TForm_Key_Set::BitBtn_CloseClick(TObject *Sender) {

@@ -48,6 +48,7 @@ public:
     TBitBtn *BitBtn_All_Steps = nullptr;
     TMemo *Memo_Working = nullptr;
     TBitBtn *BitBtn_Save = nullptr;
+    TBitBtn *BitBtn_Print = nullptr;
     TBitBtn *BitBtn_Use_Key_Set = nullptr;
     TBitBtn *BitBtn_Close = nullptr;
 
@@ -58,6 +59,7 @@ public:
     void BitBtn_Copy_PublicClick(TObject *Sender);
     void BitBtn_Copy_PrivateClick(TObject *Sender);
     void BitBtn_SaveClick(TObject *Sender);
+    void BitBtn_PrintClick(TObject *Sender);
     void CheckBox_Step_By_StepClick(TObject *Sender);
     void BitBtn_Next_StepClick(TObject *Sender);
     void BitBtn_All_StepsClick(TObject *Sender);

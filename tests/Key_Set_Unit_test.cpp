@@ -327,7 +327,8 @@ TEST_F(KeySetWindowTest, TabVisitsEveryControlInOrder) {
         "Edit_Prime_Q",      "Edit_Exponent_E",     "BitBtn_Random_Primes",  "Edit_Modulus_N",
         "Edit_Phi",          "Edit_Private_D",      "Edit_Public_Pair",      "BitBtn_Copy_Public",
         "Edit_Private_Pair", "BitBtn_Copy_Private", "CheckBox_Step_By_Step", "Memo_Working",
-        "BitBtn_Save",       "BitBtn_Use_Key_Set",  "BitBtn_Close",          "Edit_Prime_P"};
+        "BitBtn_Save",       "BitBtn_Print",        "BitBtn_Use_Key_Set",    "BitBtn_Close",
+        "Edit_Prime_P"};
     std::vector<std::string> visited;
     bool starts_in_p = false;
     Show_Modal([&] {

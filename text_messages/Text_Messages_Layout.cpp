@@ -131,6 +131,8 @@ const Row Controls[] = {
                 "The coded blocks to decode, decoded and read back as text", "Text back", 9,
                 &Long_Text_Font, TEdge_Rule::Stretch),
     Rows.Label(&Self::Label_Blocks, "Label_Blocks", 332, "Blocks:"),
+    Print_Working_Row<Row>(Button_Left - Margin - Button_Width, Memo_Top - 2 - Field_Height,
+                           Button_Width, Field_Height, &Text_Font, 10, TEdge_Rule::Move),
     Save_Working_Row<Row>(Button_Left, Memo_Top - 2 - Field_Height, Button_Width, Field_Height,
                           &Text_Font, 10, TEdge_Rule::Move),
     Rows.Memo(&Self::Memo_Blocks, "Memo_Blocks", Memo_Top, Client_Height - Memo_Top - Margin,

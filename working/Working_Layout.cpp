@@ -28,7 +28,8 @@ const TForm_Layout Layout = {"Form_Working", Caption,       TBorderStyle::bsSize
 using Row = TLayout_Row<Self, TMemo, TBitBtn, TCheckBox>;
 
 constexpr int Bottom_Top = Client_Height - Margin - Button_Height;
-constexpr int Step_Left = Margin + Button_Width + Margin;
+constexpr int Print_Left = Margin + Button_Width + Margin;
+constexpr int Step_Left = Print_Left + Button_Width + Margin;
 constexpr int Step_Box_Width = 120;
 constexpr int Step_Button_Width = 90;
 
@@ -66,6 +67,8 @@ const Row Controls[] = {
      .Memo = &Table_Options},
     Save_Working_Row<Row>(Margin, Client_Height - Margin - Button_Height, Button_Width,
                           Button_Height, nullptr, 1, TEdge_Rule::Stay, TEdge_Rule::Move),
+    Print_Working_Row<Row>(Print_Left, Client_Height - Margin - Button_Height, Button_Width,
+                           Button_Height, nullptr, 1, TEdge_Rule::Stay, TEdge_Rule::Move),
     {.Member = &Self::CheckBox_Step_By_Step,
      .Name = "CheckBox_Step_By_Step",
      .Left = Step_Left,

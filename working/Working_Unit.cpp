@@ -46,6 +46,7 @@ void TForm_Working::Coded_Rows_Change(const Text_Rules::Coded_Rows &Rows) {
     steps_.Set_Lines(Working_Text::Lines(Rows));
     Show_Steps();
     BitBtn_Save->SetEnabled(Rows.First || Rows.Second);
+    BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
 }
 
 THandout TForm_Working::Handout() const {
@@ -83,6 +84,11 @@ void TForm_Working::BitBtn_SaveClick(TObject *Sender) {
     (void)Sender;
     Save_Handout(
         this, [this] { return Handout(); }, "working.txt");
+}
+
+void TForm_Working::BitBtn_PrintClick(TObject *Sender) {
+    (void)Sender;
+    Print_Working(this, [this] { return Handout(); });
 }
 
 void TForm_Working::BitBtn_CloseClick(TObject *Sender) {

@@ -24,6 +24,7 @@ public:
 
     TMemo *Memo_Working = nullptr;
     TBitBtn *BitBtn_Save = nullptr;
+    TBitBtn *BitBtn_Print = nullptr;
     TCheckBox *CheckBox_Step_By_Step = nullptr;
     TBitBtn *BitBtn_Next_Step = nullptr;
     TBitBtn *BitBtn_All_Steps = nullptr;
@@ -37,6 +38,7 @@ public:
 
     void Coded_Rows_Change(const Text_Rules::Coded_Rows &Rows);
     void BitBtn_SaveClick(TObject *Sender);
+    void BitBtn_PrintClick(TObject *Sender);
     void CheckBox_Step_By_StepClick(TObject *Sender);
     void BitBtn_Next_StepClick(TObject *Sender);
     void BitBtn_All_StepsClick(TObject *Sender);
