@@ -7,13 +7,13 @@
 #pragma once
 
 #include "arithmetic/Working_Steps.h"
+#include "handout/Save_Working.h"
 #include "vcl/BitBtn.h"
 #include "vcl/CheckBox.h"
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
 #include "vcl/Label.h"
 #include "vcl/Memo.h"
-#include "vcl/Save_Working.h"
 
 #include <random>
 #include <string>

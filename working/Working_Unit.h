@@ -7,12 +7,12 @@
 #pragma once
 
 #include "arithmetic/Working_Steps.h"
+#include "handout/Save_Working.h"
 #include "vcl/BitBtn.h"
 #include "vcl/CheckBox.h"
 #include "vcl/Form.h"
 #include "vcl/Listeners.h"
 #include "vcl/Memo.h"
-#include "vcl/Save_Working.h"
 #include "window_values/Window_Values.h"
 
 #include <optional>
