@@ -113,6 +113,7 @@ const Row Controls[] = {
               "How n was factored and d worked out, step by step", "Working", &Working_Font, 11,
               &Working_Options),
     Save_Working_Row<Row>(8, 520, 120, 30, &Text_Font, 12),
+    Print_Working_Row<Row>(136, 520, 120, 30, &Text_Font, 12),
     Button(&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 472, 520, 140, "Use Key Set",
            "Put the public pair into the first key-pair field and the private pair into the "
            "second",

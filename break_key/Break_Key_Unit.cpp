@@ -115,6 +115,7 @@ void TForm_Break_Key::Update_Buttons() {
     BitBtn_Copy_Private->SetEnabled(!private_pair_.empty());
     BitBtn_Use_Key_Set->SetEnabled(!private_pair_.empty() && usable_);
     BitBtn_Save->SetEnabled(!running_ && !Memo_Working->Lines().empty());
+    BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
 }
 
 void TForm_Break_Key::Set_Running(bool Value) {
@@ -272,6 +273,11 @@ void TForm_Break_Key::BitBtn_Copy_PrivateClick(TObject *Sender) {
 void TForm_Break_Key::BitBtn_SaveClick(TObject *Sender) {
     (void)Sender;
     Save_Working(this, Memo_Working, "break-a-key.txt");
+}
+
+void TForm_Break_Key::BitBtn_PrintClick(TObject *Sender) {
+    (void)Sender;
+    Print_Working(this, [this] { return Read_Handout(this, Memo_Working); });
 }
 
 void TForm_Break_Key::BitBtn_CloseClick(TObject *Sender) {

@@ -65,6 +65,7 @@ public:
     TLabel *Label_Working = nullptr;
     TMemo *Memo_Working = nullptr;
     TBitBtn *BitBtn_Save = nullptr;
+    TBitBtn *BitBtn_Print = nullptr;
     TBitBtn *BitBtn_Use_Key_Set = nullptr;
     TBitBtn *BitBtn_Close = nullptr;
 
@@ -75,6 +76,7 @@ public:
     void BitBtn_CancelClick(TObject *Sender);
     void BitBtn_Copy_PrivateClick(TObject *Sender);
     void BitBtn_SaveClick(TObject *Sender);
+    void BitBtn_PrintClick(TObject *Sender);
     void BitBtn_CloseClick(TObject *Sender);
     void FormHide(TObject *Sender);
 

@@ -179,6 +179,8 @@ const Row Controls[] = {
               &Table_Options),
     Save_Working_Row<Row>(Margin, Bottom_Top, 100, Button_Height, &Text_Font, 13, TEdge_Rule::Stay,
                           TEdge_Rule::Move),
+    Print_Working_Row<Row>(2 * Margin + 100, Bottom_Top, 100, Button_Height, &Text_Font, 13,
+                           TEdge_Rule::Stay, TEdge_Rule::Move),
     {.Member = &Self::BitBtn_Close,
      .Name = "BitBtn_Close",
      .Left = Client_Width - Margin - 100,

@@ -96,7 +96,7 @@ void TForm_Exercises::Update_Exercises() {
     }
     Show_Line(Label_Score, "");
     Memo_Working->SetLines({});
-    for (TBitBtn *button : {BitBtn_Check, BitBtn_Show, BitBtn_Save}) {
+    for (TBitBtn *button : {BitBtn_Check, BitBtn_Show, BitBtn_Save, BitBtn_Print}) {
         button->SetEnabled(set.has_value());
     }
 }
@@ -176,6 +176,11 @@ void TForm_Exercises::BitBtn_SaveClick(TObject *Sender) {
     }
     Save_Handout(
         this, [this] { return Worksheet(); }, "exercises-" + std::to_string(set->Number) + ".pdf");
+}
+
+void TForm_Exercises::BitBtn_PrintClick(TObject *Sender) {
+    (void)Sender;
+    Print_Working(this, [this] { return Worksheet(); });
 }
 
 void TForm_Exercises::BitBtn_CloseClick(TObject *Sender) {

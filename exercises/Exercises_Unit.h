@@ -65,6 +65,7 @@ public:
     TLabel *Label_Working = nullptr;
     TMemo *Memo_Working = nullptr;
     TBitBtn *BitBtn_Save = nullptr;
+    TBitBtn *BitBtn_Print = nullptr;
     TBitBtn *BitBtn_Close = nullptr;
 
     // Shows the window in front with the keyboard, restored when minimised.
@@ -83,6 +84,7 @@ public:
     void BitBtn_CheckClick(TObject *Sender);
     void BitBtn_ShowClick(TObject *Sender);
     void BitBtn_SaveClick(TObject *Sender);
+    void BitBtn_PrintClick(TObject *Sender);
     void BitBtn_CloseClick(TObject *Sender);
 
 private:

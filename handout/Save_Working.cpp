@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -23,6 +24,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -42,6 +45,7 @@
 namespace {
 
 const char *const Dialog_Title = "Save Working";
+const char *const Print_Dialog_Title = "Print Working";
 
 // Where the folder of the last file saved is kept between runs.
 const char *const Folder_Key = "Handout/Folder";
@@ -348,6 +352,74 @@ std::string Handout_Start_Folder(const std::string &Last, const std::string &Doc
     return Home;
 }
 
+namespace {
+
+// The pages of a handout as Device sets them: the same on a PDF writer and
+// on a printer. False where the device takes no painter.
+bool Paint_Handout(QPagedPaintDevice &Device, const THandout &Handout,
+                   const std::string &Saved_At) {
+    // The title and the fields in the windows' face, the working in a fixed
+    // pitch so that its tables keep their columns.
+    const QFont title_font = Face("Liberation Sans", QFont::SansSerif, 14, true);
+    const QFont text_font = Face("Liberation Sans", QFont::SansSerif, 10);
+    const QFont table_font = Face("Liberation Mono", QFont::TypeWriter, 9);
+    const QFont footer_font = Face("Liberation Sans", QFont::SansSerif, 8);
+
+    THandout before_sections = Handout;
+    before_sections.Sections.clear();
+    const std::vector<std::string> lines = Handout_Lines(before_sections, Saved_At);
+    const std::size_t working_from = lines.size() - Handout.Working.size();
+    std::vector<Set_Line> set_lines;
+    set_lines.reserve(lines.size());
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const bool row = index >= working_from;
+        const QFont &font = index == 0 ? title_font : row ? table_font : text_font;
+        set_lines.push_back({Q(lines[index]), font, row});
+    }
+    // Each section on a page of its own, headed as the handout is.
+    for (const THandout::Section &section : Handout.Sections) {
+        set_lines.push_back({Q(section.Heading), title_font, false, true});
+        set_lines.push_back({QString(), text_font, false});
+        for (const std::string &line : section.Lines) {
+            set_lines.push_back({Q(line), table_font, true});
+        }
+    }
+
+    const qreal width = Device.width();
+    const QFontMetricsF footer(footer_font, &Device);
+    const qreal body_height = Device.height() - 2 * footer.lineSpacing();
+    const auto pages = Paginate(set_lines, width, body_height, &Device);
+
+    QPainter painter;
+    if (!painter.begin(&Device)) {
+        return false;
+    }
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0) {
+            Device.newPage();
+        }
+        for (const Placed_Line &line : pages[page]) {
+            painter.setFont(line.Font);
+            painter.drawText(QPointF(line.Left, line.Baseline), line.Text);
+        }
+        painter.setFont(footer_font);
+        const QString number = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size());
+        painter.drawText(QPointF((width - footer.horizontalAdvance(number)) / 2,
+                                 Device.height() - footer.descent()),
+                         number);
+    }
+    return painter.end();
+}
+
+// The locale's paper with the handout's margins.
+QPageLayout Handout_Page_Layout() {
+    return QPageLayout(Locale_Paper(), QPageLayout::Portrait,
+                       QMarginsF(Margin_Mm, Margin_Mm, Margin_Mm, Margin_Mm),
+                       QPageLayout::Millimeter);
+}
+
+} // namespace
+
 std::string Handout_Pdf(const THandout &Handout, const std::string &Saved_At) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -357,57 +429,8 @@ std::string Handout_Pdf(const THandout &Handout, const std::string &Saved_At) {
         writer.setResolution(Resolution);
         writer.setTitle(Q(Handout.Title));
         writer.setCreator(QCoreApplication::applicationName());
-        writer.setPageLayout(QPageLayout(Locale_Paper(), QPageLayout::Portrait,
-                                         QMarginsF(Margin_Mm, Margin_Mm, Margin_Mm, Margin_Mm),
-                                         QPageLayout::Millimeter));
-
-        // The title and the fields in the windows' face, the working in a
-        // fixed pitch so that its tables keep their columns.
-        const QFont title_font = Face("Liberation Sans", QFont::SansSerif, 14, true);
-        const QFont text_font = Face("Liberation Sans", QFont::SansSerif, 10);
-        const QFont table_font = Face("Liberation Mono", QFont::TypeWriter, 9);
-        const QFont footer_font = Face("Liberation Sans", QFont::SansSerif, 8);
-
-        THandout before_sections = Handout;
-        before_sections.Sections.clear();
-        const std::vector<std::string> lines = Handout_Lines(before_sections, Saved_At);
-        const std::size_t working_from = lines.size() - Handout.Working.size();
-        std::vector<Set_Line> set_lines;
-        set_lines.reserve(lines.size());
-        for (std::size_t index = 0; index < lines.size(); ++index) {
-            const bool row = index >= working_from;
-            const QFont &font = index == 0 ? title_font : row ? table_font : text_font;
-            set_lines.push_back({Q(lines[index]), font, row});
-        }
-        // Each section on a page of its own, headed as the handout is.
-        for (const THandout::Section &section : Handout.Sections) {
-            set_lines.push_back({Q(section.Heading), title_font, false, true});
-            set_lines.push_back({QString(), text_font, false});
-            for (const std::string &line : section.Lines) {
-                set_lines.push_back({Q(line), table_font, true});
-            }
-        }
-
-        const qreal width = writer.width();
-        const QFontMetricsF footer(footer_font, &writer);
-        const qreal body_height = writer.height() - 2 * footer.lineSpacing();
-        const auto pages = Paginate(set_lines, width, body_height, &writer);
-
-        QPainter painter(&writer);
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            if (page > 0) {
-                writer.newPage();
-            }
-            for (const Placed_Line &line : pages[page]) {
-                painter.setFont(line.Font);
-                painter.drawText(QPointF(line.Left, line.Baseline), line.Text);
-            }
-            painter.setFont(footer_font);
-            const QString number = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size());
-            painter.drawText(QPointF((width - footer.horizontalAdvance(number)) / 2,
-                                     writer.height() - footer.descent()),
-                             number);
-        }
+        writer.setPageLayout(Handout_Page_Layout());
+        Paint_Handout(writer, Handout, Saved_At);
     }
     return bytes.toStdString();
 }
@@ -507,5 +530,43 @@ void Save_Handout(TForm *Form, const std::function<THandout()> &Make,
         QMessageBox::warning(Form->Widget(), QString::fromLatin1(Dialog_Title),
                              QStringLiteral("Could not save %1: %2.")
                                  .arg(QDir::toNativeSeparators(path), Q(reason)));
+    }
+}
+
+std::string Print_Handout(QPrinter &Printer, const THandout &Handout, const std::string &Saved_At) {
+    if (Paint_Handout(Printer, Handout, Saved_At) && Printer.printerState() != QPrinter::Error) {
+        return {};
+    }
+    // Printing to a file fails for the file's reason; a printer only says
+    // that it failed.
+    const QString path = Printer.outputFileName();
+    if (!path.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::Append)) {
+            return file.errorString().toStdString();
+        }
+    }
+    return "the printer did not take the pages";
+}
+
+void Print_Working(TForm *Form, const std::function<THandout()> &Make) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(Handout_Page_Layout());
+    const THandout handout = Make();
+    printer.setDocName(Q(handout.Title));
+    QPrintDialog dialog(&printer, Form->Widget());
+    dialog.setObjectName(QStringLiteral("Print_Working_Dialog"));
+    dialog.setWindowTitle(QString::fromLatin1(Print_Dialog_Title));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const std::string saved_at = QDateTime::currentDateTime()
+                                     .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
+                                     .toStdString();
+    const std::string reason = Print_Handout(printer, handout, saved_at);
+    if (!reason.empty()) {
+        QMessageBox::warning(
+            Form->Widget(), QString::fromLatin1(Print_Dialog_Title),
+            QStringLiteral("Could not print %1: %2.").arg(Q(handout.Title), Q(reason)));
     }
 }

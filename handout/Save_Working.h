@@ -14,6 +14,8 @@
 #include "vcl/ShortCut.h"
 
 #include <functional>
+
+class QPrinter;
 #include <string>
 #include <vector>
 
@@ -44,6 +46,30 @@ Row Save_Working_Row(int Left, int Top, int Width, int Height, const TFont_Row *
             .Right = Right,
             .Bottom = Bottom,
             .Short_Cut = Save_Working_Short_Cut};
+}
+
+// The button that prints it, beside Save: the same pages as the PDF.
+inline constexpr const char *Print_Working_Caption = "Print...";
+inline constexpr const char *Print_Working_Hint = "Print the working on a printer";
+inline constexpr const char *Print_Working_Accessible_Name = "Print working";
+inline constexpr TShortCut Print_Working_Short_Cut = scCtrl | 'P';
+
+// The row of a window's Print button: its member BitBtn_Print, pressed, runs
+// its BitBtn_PrintClick. It follows Save in the tab order.
+template <class Row>
+Row Print_Working_Row(int Left, int Top, int Width, int Height, const TFont_Row *Font,
+                      int Tab_Order, TEdge_Rule Right = TEdge_Rule::Stay,
+                      TEdge_Rule Bottom = TEdge_Rule::Stay) {
+    Row row = Save_Working_Row<Row>(Left, Top, Width, Height, Font, Tab_Order, Right, Bottom);
+    using Form = typename Row::Window;
+    row.Member = &Form::BitBtn_Print;
+    row.Name = "BitBtn_Print";
+    row.Caption = Print_Working_Caption;
+    row.Hint = Print_Working_Hint;
+    row.Accessible_Name = Print_Working_Accessible_Name;
+    row.Event = &Form::BitBtn_PrintClick;
+    row.Short_Cut = Print_Working_Short_Cut;
+    return row;
 }
 
 // What Form shows now; Working is its memo of the working.
@@ -82,3 +108,11 @@ void Save_Working(TForm *Form, const TMemo *Working, const std::string &Proposed
 // file is chosen.
 void Save_Handout(TForm *Form, const std::function<THandout()> &Make,
                   const std::string &Proposed_Name);
+
+// Prints the handout on Printer, as it is set up, in the pages of the PDF;
+// returns an empty text, or why the printer took no pages.
+std::string Print_Handout(QPrinter &Printer, const THandout &Handout, const std::string &Saved_At);
+
+// Asks for a printer in Qt's print dialog "Print Working" and prints the
+// handout that Make gives there; a failure is told in a message box.
+void Print_Working(TForm *Form, const std::function<THandout()> &Make);

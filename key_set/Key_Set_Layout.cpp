@@ -24,7 +24,7 @@ const TForm_Layout Layout = {.Name = "Form_Key_Set",
                              .Row_Margin = Row_Margin,
                              .Line_Spacing = Line_Spacing};
 
-using Row = TLayout_Row<Self, TLabel, TEdit, TMemo, TBitBtn>;
+using Row = TLayout_Row<Self, TLabel, TEdit, TMemo, TBitBtn, TCheckBox>;
 const TWindow_Rows<Row> Rows;
 constexpr int Number_Width = 150;
 constexpr int Key_Pair_Width = 260;
@@ -117,7 +117,30 @@ const Row Controls[] = {
                  .Hint = "Copy the private pair to the clipboard",
                  .Accessible_Name = "Copy Private Pair",
                  .Event = &Self::BitBtn_Copy_PrivateClick}),
-    Rows.Heading({.Member = &Self::Label_Working, .Name = "Label_Working", .Caption = "Working:"}),
+    // The working's heading, and beside it its tables row by row, for a
+    // class to follow.
+    Rows.Label({.Member = &Self::Label_Working, .Name = "Label_Working", .Caption = "Working:"}),
+    Rows.Field({.Member = &Self::CheckBox_Step_By_Step,
+                .Name = "CheckBox_Step_By_Step",
+                .Width = 150,
+                .Caption = "Step by step",
+                .Hint = "Show the table's rows one at a time",
+                .Accessible_Name = "Step by step",
+                .Event = &Self::CheckBox_Step_By_StepClick}),
+    Rows.Button({.Member = &Self::BitBtn_Next_Step,
+                 .Name = "BitBtn_Next_Step",
+                 .Width = 130,
+                 .Caption = "Next Step",
+                 .Hint = "Show the next row of the working",
+                 .Accessible_Name = "Next step",
+                 .Event = &Self::BitBtn_Next_StepClick}),
+    Rows.Button({.Member = &Self::BitBtn_All_Steps,
+                 .Name = "BitBtn_All_Steps",
+                 .Width = 130,
+                 .Caption = "All Steps",
+                 .Hint = "Show every row of the working",
+                 .Accessible_Name = "All steps",
+                 .Event = &Self::BitBtn_All_StepsClick}),
     Rows.Memo({.Member = &Self::Memo_Working,
                .Name = "Memo_Working",
                .Width = 664,
@@ -127,6 +150,7 @@ const Row Controls[] = {
                .Font = &Working_Font,
                .Memo = &Working_Options}),
     Rows.Buttons(Save_Working_Row<Row>(0, 0, 120, 30, &Text_Font, Tab_In_Row_Order)),
+    Rows.Button(Print_Working_Row<Row>(0, 0, 120, 30, &Text_Font, Tab_In_Row_Order)),
     // Enter anywhere but on another button or in the working uses the key set.
     Rows.Button({.Member = &Self::BitBtn_Use_Key_Set,
                  .Name = "BitBtn_Use_Key_Set",

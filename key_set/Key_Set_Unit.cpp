@@ -34,12 +34,45 @@ void TForm_Key_Set::Update_Results() {
     Edit_Public_Pair->SetText(view.Public_Pair);
     Edit_Private_Pair->SetText(view.Private_Pair);
     Edit_Exponent_E->SetTextHint(view.Exponent_Hint);
-    Memo_Working->SetLines(view.Working);
+    Steps.Set_Lines(view.Working);
+    Show_Steps();
     BitBtn_Save->SetEnabled(!view.Working.empty());
+    BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
     for (TBitBtn *button : std::initializer_list<TBitBtn *>{BitBtn_Copy_Public, BitBtn_Copy_Private,
                                                             BitBtn_Use_Key_Set}) {
         button->SetEnabled(view.Complete);
     }
+}
+
+THandout TForm_Key_Set::Handout() const {
+    // A handout holds the whole working, however far it is revealed.
+    THandout handout = Read_Handout(this, Memo_Working);
+    handout.Working = Steps.Whole();
+    return handout;
+}
+
+void TForm_Key_Set::Show_Steps() {
+    Memo_Working->SetLines(Steps.Shown());
+    BitBtn_Next_Step->SetEnabled(Steps.More());
+    BitBtn_All_Steps->SetEnabled(Steps.More());
+}
+
+void TForm_Key_Set::CheckBox_Step_By_StepClick(TObject *Sender) {
+    (void)Sender;
+    Steps.Set_Stepping(CheckBox_Step_By_Step->Checked());
+    Show_Steps();
+}
+
+void TForm_Key_Set::BitBtn_Next_StepClick(TObject *Sender) {
+    (void)Sender;
+    Steps.Next();
+    Show_Steps();
+}
+
+void TForm_Key_Set::BitBtn_All_StepsClick(TObject *Sender) {
+    (void)Sender;
+    Steps.All();
+    Show_Steps();
 }
 
 void TForm_Key_Set::Edit_Prime_PChange(TObject *Sender) {
@@ -83,7 +116,13 @@ void TForm_Key_Set::BitBtn_Copy_PrivateClick(TObject *Sender) {
 
 void TForm_Key_Set::BitBtn_SaveClick(TObject *Sender) {
     (void)Sender;
-    Save_Working(this, Memo_Working, "key-set.txt");
+    Save_Handout(
+        this, [this] { return Handout(); }, "key-set.txt");
+}
+
+void TForm_Key_Set::BitBtn_PrintClick(TObject *Sender) {
+    (void)Sender;
+    Print_Working(this, [this] { return Handout(); });
 }
 
 void TForm_Key_Set::BitBtn_CloseClick(TObject *Sender) {

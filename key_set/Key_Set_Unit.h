@@ -6,7 +6,10 @@
 // with mrOk, takes the two pairs. The application creates and owns it.
 #pragma once
 
+#include "arithmetic/Working_Steps.h"
+#include "handout/Save_Working.h"
 #include "vcl/BitBtn.h"
+#include "vcl/CheckBox.h"
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
 #include "vcl/Label.h"
@@ -40,8 +43,12 @@ public:
     TEdit *Edit_Private_Pair = nullptr;
     TBitBtn *BitBtn_Copy_Private = nullptr;
     TLabel *Label_Working = nullptr;
+    TCheckBox *CheckBox_Step_By_Step = nullptr;
+    TBitBtn *BitBtn_Next_Step = nullptr;
+    TBitBtn *BitBtn_All_Steps = nullptr;
     TMemo *Memo_Working = nullptr;
     TBitBtn *BitBtn_Save = nullptr;
+    TBitBtn *BitBtn_Print = nullptr;
     TBitBtn *BitBtn_Use_Key_Set = nullptr;
     TBitBtn *BitBtn_Close = nullptr;
 
@@ -52,6 +59,13 @@ public:
     void BitBtn_Copy_PublicClick(TObject *Sender);
     void BitBtn_Copy_PrivateClick(TObject *Sender);
     void BitBtn_SaveClick(TObject *Sender);
+    void BitBtn_PrintClick(TObject *Sender);
+    void CheckBox_Step_By_StepClick(TObject *Sender);
+    void BitBtn_Next_StepClick(TObject *Sender);
+    void BitBtn_All_StepsClick(TObject *Sender);
+
+    // What Save... writes: the window as it shows, with the whole working.
+    THandout Handout() const;
     void BitBtn_CloseClick(TObject *Sender);
 
     // The pairs as the main window's key-pair fields take them; empty while
@@ -62,12 +76,15 @@ public:
 private:
     void Load_Layout();
     void Update_Results();
+    // Shows the working as far as it is revealed.
+    void Show_Steps();
 
     // False while the layout loads, so the change events of its writes run
     // no filter and no handler.
     bool Handlers_Enabled = false;
 
     std::mt19937_64 Generator;
+    Working_Steps::Stepper Steps;
 };
 
 extern TForm_Key_Set *Form_Key_Set;

@@ -147,6 +147,8 @@ const Row Controls[] = {
     Rows.Line(&Self::Label_Twin_Expected, "Label_Twin_Expected", 510, Two_Lines_Height),
     Rows.Heading(&Self::Label_Working, "Label_Working", Memo_Top - 24, "Working:"),
     // Beside "Working:", in the gap between the lines above and the memo.
+    Print_Working_Row<Row>(Client_Width - 2 * (Margin + Button_Width), Memo_Top - 27, Button_Width,
+                           26, &Text_Font, 15, TEdge_Rule::Move),
     Save_Working_Row<Row>(Client_Width - Margin - Button_Width, Memo_Top - 27, Button_Width, 26,
                           &Text_Font, 15, TEdge_Rule::Move),
     Rows.Memo(&Self::Memo_Working, "Memo_Working", Memo_Top, Client_Height - Memo_Top - Margin,

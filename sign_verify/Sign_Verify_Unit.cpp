@@ -109,11 +109,17 @@ void TForm_Sign_Verify::Enable_Save() {
     const bool worked_out =
         !shown_working_.empty() && shown_working_.front() != Sign_Verify_Text::Nothing_Worked_Out;
     BitBtn_Save->SetEnabled(!searching_ && worked_out);
+    BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
 }
 
 void TForm_Sign_Verify::BitBtn_SaveClick(TObject *Sender) {
     (void)Sender;
     Save_Working(this, Memo_Working, "sign-and-verify.txt");
+}
+
+void TForm_Sign_Verify::BitBtn_PrintClick(TObject *Sender) {
+    (void)Sender;
+    Print_Working(this, [this] { return Read_Handout(this, Memo_Working); });
 }
 
 void TForm_Sign_Verify::Edit_MessageChange(TObject *Sender) {

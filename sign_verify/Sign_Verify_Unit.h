@@ -67,6 +67,7 @@ public:
     TLabel *Label_Twin_Expected = nullptr;
     TLabel *Label_Working = nullptr;
     TBitBtn *BitBtn_Save = nullptr;
+    TBitBtn *BitBtn_Print = nullptr;
     TMemo *Memo_Working = nullptr;
 
     // Fills each empty key-pair input from Pairs (the second pair to sign,
@@ -84,6 +85,7 @@ public:
     void BitBtn_Find_TwinsClick(TObject *Sender);
     void BitBtn_CancelClick(TObject *Sender);
     void BitBtn_SaveClick(TObject *Sender);
+    void BitBtn_PrintClick(TObject *Sender);
     void FormHide(TObject *Sender);
 
     // Whether a search goes on: from "Find Twin Messages" until its last

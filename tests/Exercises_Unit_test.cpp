@@ -15,12 +15,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -436,7 +438,7 @@ TEST_F(ExercisesTest, ShowAnswersWritesEachAnswerAndTheWorkingOfAllSix) {
                 window->Memo_Working->Lines() == Lines{""});
 }
 
-TEST_F(ExercisesTest, EscapeClosesItAndItKeepsItsInputs) {
+TEST_F(ExercisesTest, EscapeAndTheCloseBoxCloseItAndItKeepsItsInputs) {
     Open_Set("31337", true);
     Type(window->Edit_Answer_2, "99");
     QTest::keyClick(window->Edit_Answer_2->Widget(), Qt::Key_Escape);
@@ -446,6 +448,12 @@ TEST_F(ExercisesTest, EscapeClosesItAndItKeepsItsInputs) {
     EXPECT_EQ(window->Edit_Set->Text(), "31337");
     EXPECT_TRUE(window->RadioButton_Larger->Checked());
     EXPECT_EQ(window->Edit_Answer_2->Text(), "99");
+    // The close box closes it too; the set stays.
+    window->Widget()->close();
+    EXPECT_FALSE(window->Widget()->isVisible());
+    Give_Keyboard(main);
+    Open();
+    EXPECT_EQ(window->Edit_Set->Text(), "31337");
 }
 
 // Runs Action on the file dialog once it shows, from the message loop.
@@ -527,6 +535,83 @@ TEST_F(ExercisesTest, TheWorksheetIsSavedWithTheExercisesAndThenTheAnswersOnAPag
         }
         QApplication::setActiveWindow(window->Widget());
     }
+}
+
+// Runs Action on Qt's print dialog once it shows, from the message loop.
+void When_Print_Dialog_Shown(std::function<void(QPrintDialog *)> Action) {
+    auto *timer = new QTimer(QApplication::instance());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QPrintDialog *>(widget);
+            if (dialog != nullptr && dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                Action(dialog);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+TEST_F(ExercisesTest, PrintOpensThePrintDialogAndPrintsTheWorksheetsPages) {
+    // The application's name, which Qt would use, holds a slash.
+    const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/exercises_window_test-XXXXXX"));
+    ASSERT_TRUE(folder.isValid());
+    Open_Set("12345");
+    EXPECT_EQ(window->BitBtn_Print->Caption(), "Print...");
+    EXPECT_EQ(window->BitBtn_Print->Widget()->accessibleName().toStdString(), "Print working");
+
+    // Ctrl+P opens the dialog; Cancel prints nothing.
+    QString title;
+    When_Print_Dialog_Shown([&](QPrintDialog *dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    QTest::keyClick(window->Edit_Answer_1->Widget(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(title, QStringLiteral("Print Working"));
+
+    // Printed to a PDF file through the dialog: the pages of the saved PDF.
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    bool chosen = false;
+    When_Print_Dialog_Shown([&](QPrintDialog *dialog) {
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *file_name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (printers == nullptr || file_name == nullptr || buttons == nullptr) {
+            dialog->reject();
+            return;
+        }
+        const int to_file = printers->findText(QStringLiteral("Print to File (PDF)"));
+        if (to_file < 0) {
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(to_file);
+        file_name->setText(printed);
+        chosen = true;
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    Click(window->BitBtn_Print);
+    ASSERT_TRUE(chosen) << "the dialog offers no printing to a PDF file";
+    ASSERT_TRUE(QFileInfo::exists(printed));
+    const Lines first = Pdf_Text::Lines(printed, 1, 1);
+    const Lines second = Pdf_Text::Lines(printed, 2, 2);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(first[0], "RSA Exercises");
+    EXPECT_EQ(second[0], "Answers");
+    const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
+    ASSERT_EQ(Write_Handout(window->Worksheet(), "", {saved.toStdString(), THandout_Kind::Pdf}),
+              "");
+    // The same pages but for the moment of printing on the first.
+    Lines first_saved = Pdf_Text::Lines(saved, 1, 1);
+    Lines first_printed = first;
+    first_printed.erase(first_printed.begin() + 1);
+    EXPECT_EQ(first_printed, first_saved);
+    EXPECT_EQ(second, Pdf_Text::Lines(saved, 2, 2));
+    QApplication::setActiveWindow(window->Widget());
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // layout and accessible names, the digit filter of its inputs, each message
 // for bad input, the results and working of a key set, Random Primes, the
 // Copy buttons, and how it closes as a modal dialog.
+#include "key_set/Key_Set_Text.h"
 #include "key_set/Key_Set_Unit.h"
 
+#include "Step_By_Step_Checks.h"
 #include "Window_Checks.h"
 #include "arithmetic/Key_Set.h"
 
@@ -346,10 +348,11 @@ TEST_F(KeySetWindowTest, CopyButtonsPutAPairOnTheClipboardAndLeaveTheFieldsAlone
 
 TEST_F(KeySetWindowTest, TabVisitsEveryControlInOrder) {
     const std::vector<std::string> order = {
-        "Edit_Prime_Q",       "Edit_Exponent_E",     "BitBtn_Random_Primes", "Edit_Modulus_N",
-        "Edit_Phi",           "Edit_Private_D",      "Edit_Public_Pair",     "BitBtn_Copy_Public",
-        "Edit_Private_Pair",  "BitBtn_Copy_Private", "Memo_Working",         "BitBtn_Save",
-        "BitBtn_Use_Key_Set", "BitBtn_Close",        "Edit_Prime_P"};
+        "Edit_Prime_Q",      "Edit_Exponent_E",     "BitBtn_Random_Primes",  "Edit_Modulus_N",
+        "Edit_Phi",          "Edit_Private_D",      "Edit_Public_Pair",      "BitBtn_Copy_Public",
+        "Edit_Private_Pair", "BitBtn_Copy_Private", "CheckBox_Step_By_Step", "Memo_Working",
+        "BitBtn_Save",       "BitBtn_Print",        "BitBtn_Use_Key_Set",    "BitBtn_Close",
+        "Edit_Prime_P"};
     std::vector<std::string> visited;
     bool starts_in_p = false;
     Show_Modal([&] {
@@ -429,6 +432,21 @@ TEST_F(KeySetWindowTest, EscapeCloseBoxAndCloseCancelWhileEnterUsesTheKeySet) {
     });
     EXPECT_TRUE(open_after_enter);
     EXPECT_EQ(result, mrCancel);
+}
+
+TEST_F(KeySetWindowTest, StepByStepRevealsTheEuclideanRowsOneByOneAndTheHandoutStaysWhole) {
+    Show_Modal([this] {
+        Enter_Set("61", "53", "17");
+        Expect_Step_By_Step({window->Memo_Working, window->CheckBox_Step_By_Step,
+                             window->BitBtn_Next_Step, window->BitBtn_All_Steps},
+                            [this] { Retype(window->Edit_Exponent_E, "7"); });
+        // Revealed only in part, the handout holds the whole working.
+        Click_Step(window->CheckBox_Step_By_Step);
+        Click_Step(window->BitBtn_Next_Step);
+        const std::vector<std::string> whole = Key_Set_Text::Describe("61", "53", "7").Working;
+        ASSERT_NE(window->Memo_Working->Lines(), whole);
+        EXPECT_EQ(window->Handout().Working, whole);
+    });
 }
 
 } // namespace

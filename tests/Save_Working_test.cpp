@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -453,6 +454,34 @@ TEST_F(HandoutWriteTest, ASectionFollowsTheWorkingUnderItsHeadingOnAPageOfItsOwn
               (Lines{"RSA Exercises", Saved_At, "1. Compute 2^3 mod 5.", "Page 1 of 2"}));
     EXPECT_EQ(Pdf_Text::Lines(path, 2, 2),
               (Lines{"Answers", "1. Answer: 3.", "k bit", "Page 2 of 2"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HandoutWriteTest, APrinterGetsThePagesOfThePdfAndAFailingOneSaysWhy) {
+    const THandout handout{"RSA Exercises",
+                           {},
+                           {"1. Compute 2^3 mod 5.", ""},
+                           {},
+                           {{"Answers", {"1. Answer: 3.", " k  bit"}}}};
+    const QString printed = Path("printed.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    EXPECT_EQ(Print_Handout(printer, handout, Saved_At), "");
+    const QString saved = Path("saved.pdf");
+    ASSERT_EQ(Write_Handout(handout, Saved_At, File(saved, Pdf)), "");
+    EXPECT_EQ(Pdf_Text::Info(printed, QStringLiteral("Pages")), QStringLiteral("2"));
+    EXPECT_EQ(Pdf_Text::Lines(printed, 1, 1), Pdf_Text::Lines(saved, 1, 1));
+    EXPECT_EQ(Pdf_Text::Lines(printed, 2, 2), Pdf_Text::Lines(saved, 2, 2));
+
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    nowhere.setOutputFileName(Path("missing-folder/printed.pdf"));
+    EXPECT_EQ(Print_Handout(nowhere, handout, Saved_At), "No such file or directory");
+    EXPECT_FALSE(QFileInfo::exists(Path("missing-folder/printed.pdf")));
 }
 
 } // namespace

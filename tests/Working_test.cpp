@@ -4,6 +4,7 @@
 #include "working/Working_Unit.h"
 
 #include "Power_Table_Rows.h"
+#include "Step_By_Step_Checks.h"
 #include "Window_Checks.h"
 #include "app/Program.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
@@ -365,6 +366,31 @@ TEST_F(WorkingTest, ResizesWithItsControls) {
     EXPECT_EQ(Form_Working->BitBtn_Close->Left(), close_left + 120);
     EXPECT_EQ(Form_Working->BitBtn_Close->Top() + Form_Working->BitBtn_Close->Height() + 8,
               Form_Working->ClientHeight());
+}
+
+TEST_F(WorkingTest, StepByStepRevealsTheTablesRowsOneByOneAndStartsAgainOnAChange) {
+    Encode_And_Decode("65", "17, 3233", "2753, 3233");
+    Press_F2();
+    ASSERT_NE(Form_Working, nullptr);
+    TForm_Working *working = Form_Working;
+    QApplication::setActiveWindow(working->Widget());
+    Expect_Step_By_Step({working->Memo_Working, working->CheckBox_Step_By_Step,
+                         working->BitBtn_Next_Step, working->BitBtn_All_Steps},
+                        [this] {
+                            // Another key pair, coded again in the main window.
+                            Replace(main->Edit_Key_Pair_2, "2753, 3233 ");
+                            Replace(main->Edit_Key_Pair_1, "7, 3233");
+                            Click(main->KelZoomBitBtn_Encode_1);
+                        });
+    // Revealed only in part, the handout holds the whole working.
+    const Lines whole = View();
+    Click_Step(working->CheckBox_Step_By_Step);
+    Click_Step(working->BitBtn_Next_Step);
+    EXPECT_NE(View(), whole);
+    EXPECT_EQ(working->Handout().Working, whole);
+    // The next test meets the working whole, as a user who unticks it.
+    Click_Step(working->CheckBox_Step_By_Step);
+    EXPECT_EQ(View(), whole);
 }
 
 } // namespace

@@ -131,6 +131,8 @@ const Row Controls[] = {
     Rows.Heading({.Member = &Self::Label_Blocks, .Name = "Label_Blocks", .Caption = "Blocks:"}),
     Rows.Button(
         Save_Working_Row<Row>(0, 0, Button_Width, Rows.Field_Height, &Text_Font, Tab_In_Row_Order)),
+    Rows.Button(Print_Working_Row<Row>(0, 0, Button_Width, Rows.Field_Height, &Text_Font,
+                                       Tab_In_Row_Order)),
     Rows.Memo({.Member = &Self::Memo_Blocks,
                .Name = "Memo_Blocks",
                .Width = 664,

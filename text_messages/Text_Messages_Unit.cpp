@@ -95,6 +95,7 @@ void TForm_Text_Messages::Update_Results() {
         Shown_Blocks = std::move(view.Blocks);
     }
     BitBtn_Save->SetEnabled(!Shown_Blocks.empty());
+    BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
 }
 
 void TForm_Text_Messages::Edit_TextChange(TObject *Sender) {
@@ -141,6 +142,11 @@ void TForm_Text_Messages::BitBtn_CopyClick(TObject *Sender) {
 void TForm_Text_Messages::BitBtn_SaveClick(TObject *Sender) {
     (void)Sender;
     Save_Working(this, Memo_Blocks, "text-messages.txt");
+}
+
+void TForm_Text_Messages::BitBtn_PrintClick(TObject *Sender) {
+    (void)Sender;
+    Print_Working(this, [this] { return Read_Handout(this, Memo_Blocks); });
 }
 
 void TForm_Text_Messages::BitBtn_PasteClick(TObject *Sender) {

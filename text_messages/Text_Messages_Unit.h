@@ -47,6 +47,7 @@ public:
     TEdit *Edit_Text_Back = nullptr;
     TLabel *Label_Blocks = nullptr;
     TBitBtn *BitBtn_Save = nullptr;
+    TBitBtn *BitBtn_Print = nullptr;
     TMemo *Memo_Blocks = nullptr;
 
     // Fills each empty key-pair input from Pairs (the first pair to encode,
@@ -62,6 +63,7 @@ public:
     void BitBtn_CopyClick(TObject *Sender);
     void BitBtn_PasteClick(TObject *Sender);
     void BitBtn_SaveClick(TObject *Sender);
+    void BitBtn_PrintClick(TObject *Sender);
 
 private:
     void Load_Layout();

@@ -20,9 +20,10 @@ constexpr int Smallest_Client_Height = 200;
 
 // The narrowest the window opens: its headings and the tables of the sample
 // key sets (with the largest message that comes back) show without
-// scrolling sideways.
-int Narrowest_Client_Width(const TMemo *Memo) {
-    return Memo->WidthFor(Working_Text::Reading_Lines()) + 2 * Memo->Left();
+// scrolling sideways, and the buttons along the bottom stand side by side.
+int Narrowest_Client_Width(const TMemo *Memo, const TControl *Last_Step, const TControl *Close) {
+    return std::max(Memo->WidthFor(Working_Text::Reading_Lines()) + 2 * Memo->Left(),
+                    Last_Step->Left() + Last_Step->Width() + Close->Width() + 2 * Memo->Left());
 }
 
 } // namespace
@@ -46,13 +47,52 @@ void TForm_Working::Coded_Rows_Change(const Text_Rules::Coded_Rows &Rows) {
         return;
     }
     shown_ = Rows;
-    Memo_Working->SetLines(Working_Text::Lines(Rows));
+    steps_.Set_Lines(Working_Text::Lines(Rows));
+    Show_Steps();
     BitBtn_Save->SetEnabled(Rows.First || Rows.Second);
+    BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
+}
+
+THandout TForm_Working::Handout() const {
+    // A handout holds the whole working, however far it is revealed.
+    THandout handout = Read_Handout(this, Memo_Working);
+    handout.Working = steps_.Whole();
+    return handout;
+}
+
+void TForm_Working::Show_Steps() {
+    Memo_Working->SetLines(steps_.Shown());
+    BitBtn_Next_Step->SetEnabled(steps_.More());
+    BitBtn_All_Steps->SetEnabled(steps_.More());
+}
+
+void TForm_Working::CheckBox_Step_By_StepClick(TObject *Sender) {
+    (void)Sender;
+    steps_.Set_Stepping(CheckBox_Step_By_Step->Checked());
+    Show_Steps();
+}
+
+void TForm_Working::BitBtn_Next_StepClick(TObject *Sender) {
+    (void)Sender;
+    steps_.Next();
+    Show_Steps();
+}
+
+void TForm_Working::BitBtn_All_StepsClick(TObject *Sender) {
+    (void)Sender;
+    steps_.All();
+    Show_Steps();
 }
 
 void TForm_Working::BitBtn_SaveClick(TObject *Sender) {
     (void)Sender;
-    Save_Working(this, Memo_Working, "working.txt");
+    Save_Handout(
+        this, [this] { return Handout(); }, "working.txt");
+}
+
+void TForm_Working::BitBtn_PrintClick(TObject *Sender) {
+    (void)Sender;
+    Print_Working(this, [this] { return Handout(); });
 }
 
 void TForm_Working::BitBtn_CloseClick(TObject *Sender) {
@@ -74,7 +114,7 @@ void TForm_Working::Place_Beside(const TForm *Main) {
     const int across = frame.Left + frame.Right;
     const int down = frame.Top + frame.Bottom;
     const Working_Place::Size smallest = {
-        Narrowest_Client_Width(Memo_Working) + across,
+        Narrowest_Client_Width(Memo_Working, BitBtn_All_Steps, BitBtn_Close) + across,
         static_cast<int>(std::lround(Smallest_Client_Height * Zoom())) + down};
     const int gap = static_cast<int>(std::lround(Gap * Zoom()));
     SetFrameBounds(Working_Place::Beside(Main->BoundsRect(), Main->WorkAreaRect(), smallest, gap));

@@ -73,8 +73,8 @@ xdotool key Return
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 expect_clipboard "278248999, 486982313" "Break and Copy Private Pair put the private pair on the X clipboard"
 
-# Tab past the working and "Save..." to "Use Key Set".
-xdotool key --delay 50 Tab Tab Tab Return
+# Tab past the working, "Save..." and "Print..." to "Use Key Set".
+xdotool key --delay 50 Tab Tab Tab Tab Return
 wait_window_gone "$break_title" "Use Key Set did not close the Break a Key window"
 
 # Back in the main window: a message, then both "Encode / Decode" buttons.

@@ -36,11 +36,11 @@ wait_window_gone "$key_set_title" "Escape did not close the key-set window"
 echo "ok: Escape closes the key-set window"
 
 # Shown again, it keeps its inputs and the focus on Copy Private Pair: Tab
-# past the working and "Save..." to "Use Key Set".
+# past "Step by step", the working, "Save..." and "Print..." to "Use Key Set".
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+k
 wait_window_keyboard "$key_set_title" >/dev/null
-xdotool key --delay 50 Tab Tab Tab Return
+xdotool key --delay 50 Tab Tab Tab Tab Tab Return
 wait_window_gone "$key_set_title" "Use Key Set did not close the key-set window"
 
 # Back in the main window: a message, then both "Encode / Decode" buttons.
