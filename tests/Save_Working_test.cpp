@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     File_Case{"NoExtensionPdf", "/h/notes", Pdf, "/h/notes.pdf", Pdf},
                     File_Case{"OtherExtension", "/h/week.2", Pdf, "/h/week.2.pdf", Pdf},
                     File_Case{"DotInFolderOnly", "/h/v1.0/notes", Text, "/h/v1.0/notes.txt", Text}),
-    [](const testing::TestParamInfo<File_Case> &info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<File_Case> &Case) { return std::string(Case.param.Name); });
 
 TEST(HandoutStartFolderTest, LastUsedElseDocumentsElseHome) {
     const QString name = QDir::tempPath() + QStringLiteral("/save_working_test-XXXXXX");
