@@ -373,7 +373,10 @@ TEST_F(HandoutWriteTest, AProseLineTooWideForThePageWrapsAtItsSizeWithItsContinu
         std::string text;
         auto line = first;
         for (; line != lines.end() && text.size() < c.Text.size(); ++line) {
-            text += (text.empty() || line == first ? "" : " ") + Joined(*line);
+            if (!text.empty() && line != first) {
+                text += ' ';
+            }
+            text += Joined(*line);
         }
         const auto count = static_cast<std::size_t>(line - first);
         ASSERT_GE(count, c.Least_Lines);
