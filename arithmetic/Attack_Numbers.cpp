@@ -3,6 +3,7 @@
 #include "arithmetic/Attack_Numbers.h"
 
 #include "arithmetic/Key_Set.h"
+#include "arithmetic/Wide_Integers.h"
 
 #include <bit>
 #include <cmath>
@@ -90,8 +91,8 @@ Bezout_Working Extended_Euclid(std::uint64_t A, std::uint64_t B) {
         const std::uint64_t quotient = before.Remainder / last.Remainder;
         // Every coefficient is at most A or B in size: within 64 bits signed.
         const auto next = [quotient](std::int64_t Before, std::int64_t Last) {
-            return static_cast<std::int64_t>(static_cast<__int128>(Before) -
-                                             static_cast<__int128>(quotient) * Last);
+            return static_cast<std::int64_t>(static_cast<Int128>(Before) -
+                                             static_cast<Int128>(quotient) * Last);
         };
         working.Rows.push_back({quotient, before.Remainder - quotient * last.Remainder,
                                 next(before.A_Coefficient, last.A_Coefficient),

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "arithmetic/Factoring.h"
+#include "arithmetic/Wide_Integers.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,7 @@
 
 namespace Attack_Numbers {
 
-using Wide = unsigned __int128;
+using Wide = Uint128;
 
 // Base^Exponent mod Modulus (not 0) for any 64-bit operands; 1 % Modulus for
 // exponent 0.

@@ -2,6 +2,7 @@
 // modulo n through Key_Set::Multiply_Mod, a^2 in Fermat's method), so no step
 // wraps, whatever the 64-bit input.
 #include "arithmetic/Factoring.h"
+#include "arithmetic/Wide_Integers.h"
 
 #include <array>
 #include <bit>
@@ -11,7 +12,7 @@ namespace Factoring {
 
 namespace {
 
-using Wide = unsigned __int128;
+using Wide = Uint128;
 
 // The rows a method shows, from the number of rows and a way to make row i
 // (counted from 0) again: Fermat's and trial division's rows follow from the

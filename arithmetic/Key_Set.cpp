@@ -3,6 +3,7 @@
 // twelve primes as bases for every 64-bit value. Products of two residues are
 // taken in 128 bits, so no step can wrap.
 #include "arithmetic/Key_Set.h"
+#include "arithmetic/Wide_Integers.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,7 @@ namespace Key_Set {
 
 namespace {
 
-using Wide = unsigned __int128;
+using Wide = Uint128;
 
 std::uint64_t Power_Mod(std::uint64_t Base, std::uint64_t Exponent, std::uint64_t Modulus) {
     std::uint64_t result = 1 % Modulus;
@@ -106,8 +107,8 @@ Inverse_Working Modular_Inverse(std::uint64_t Value, std::uint64_t Modulus) {
         const Euclid_Step &last = working.Steps.back();
         const std::uint64_t quotient = before.Remainder / last.Remainder;
         const std::uint64_t remainder = before.Remainder % last.Remainder;
-        const __int128 coefficient =
-            before.Coefficient - static_cast<__int128>(quotient) * last.Coefficient;
+        const Int128 coefficient =
+            before.Coefficient - static_cast<Int128>(quotient) * last.Coefficient;
         working.Steps.push_back({quotient, remainder, static_cast<std::int64_t>(coefficient)});
     }
     const Euclid_Step &last = working.Steps.back();

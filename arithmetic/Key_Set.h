@@ -6,6 +6,7 @@
 #pragma once
 
 #include "arithmetic/StandardUnit.h"
+#include "arithmetic/Wide_Integers.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,7 +37,7 @@ inline std::uint64_t Multiply_Mod(std::uint64_t A, std::uint64_t B, std::uint64_
     if (Modulus <= 0xFFFFFFFFU) {
         return A * B % Modulus;
     }
-    return static_cast<std::uint64_t>(static_cast<unsigned __int128>(A) * B % Modulus);
+    return static_cast<std::uint64_t>(static_cast<Uint128>(A) * B % Modulus);
 }
 
 // One row of the extended Euclidean algorithm on (Modulus, Value): the

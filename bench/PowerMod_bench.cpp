@@ -2,6 +2,7 @@
 // copy of its loop as it stood before the working steps shared it, on the
 // largest operands and on random 31-bit ones.
 #include "arithmetic/StandardUnit.h"
+#include "arithmetic/Wide_Integers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +17,10 @@ std::int64_t Reference(std::int64_t base, std::int64_t exponent, std::int64_t mo
         modulus > StandardUnit::Max_Operand) {
         return -1;
     }
-    const unsigned __int128 m = modulus < 0 ? -static_cast<__int128>(modulus) : modulus;
-    unsigned __int128 b = (base < 0 ? -static_cast<__int128>(base) : base) % m;
-    std::uint64_t e = exponent < 0 ? -static_cast<__int128>(exponent) : exponent;
-    unsigned __int128 result = 1;
+    const Uint128 m = modulus < 0 ? -static_cast<Int128>(modulus) : modulus;
+    Uint128 b = (base < 0 ? -static_cast<Int128>(base) : base) % m;
+    std::uint64_t e = exponent < 0 ? -static_cast<Int128>(exponent) : exponent;
+    Uint128 result = 1;
     if (e == 0) {
         return 1;
     }

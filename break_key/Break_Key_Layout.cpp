@@ -18,9 +18,14 @@ const TFont_Row Working_Font = {"Courier New", 13, false, TFontPitch::fpFixed};
 // colour the working reads as part of the window.
 const TMemo_Options Working_Options = {TScrollStyle::ssBoth, false, true};
 
-const char *const Caption = "Break a Key";
-const TForm_Layout Layout = {
-    "Form_Break_Key", Caption, TBorderStyle::bsDialog, 760, 558, TPosition::poMainFormCenter, true};
+const char *const Window_Caption = "Break a Key";
+const TForm_Layout Layout = {"Form_Break_Key",
+                             Window_Caption,
+                             TBorderStyle::bsDialog,
+                             760,
+                             558,
+                             TPosition::poMainFormCenter,
+                             true};
 
 using Row = TLayout_Row<Self, TLabel, TEdit, TMemo, TBitBtn, TProgressBar>;
 

@@ -1,6 +1,7 @@
 #include "break_key/Break_Key_Text.h"
 
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Wide_Integers.h"
 #include "arithmetic/Working_Tables.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ std::string Times(std::uint64_t A, std::uint64_t B) {
 }
 
 // Plain decimal of a 128-bit value, such as e × d for a 64-bit modulus.
-std::string Wide_Text(unsigned __int128 Value) {
+std::string Wide_Text(Uint128 Value) {
     std::string digits;
     do {
         digits += static_cast<char>('0' + static_cast<int>(Value % 10));
@@ -336,13 +337,13 @@ Key_Set_Found Describe_Primes(const Factoring::Pair_Check &Check) {
     return found;
 }
 
-std::vector<std::string> Working(const std::vector<Method_Text> &Methods,
+std::vector<std::string> Working(const std::vector<Method_Text> &Lines_Of_Methods,
                                  const std::optional<Key_Set::Key_Set_Numbers> &Set,
                                  std::uint64_t N) {
     const std::string times(Times_Sign);
     std::vector<std::string> lines;
     std::uint64_t divisions = 0;
-    for (const Method_Text &method : Methods) {
+    for (const Method_Text &method : Lines_Of_Methods) {
         lines.insert(lines.end(), method.Rows.begin(), method.Rows.end());
         lines.push_back("");
         if (method.Which == Method::Trial_Division) {
@@ -359,7 +360,7 @@ std::vector<std::string> Working(const std::vector<Method_Text> &Methods,
         lines.push_back("");
         lines.push_back("Check: e " + times + " d = k " + times + " phi(n) + 1");
         lines.push_back(Times(Set->E, Set->D) + " = " + Times(Set->K, Set->Phi) +
-                        " + 1 = " + Wide_Text(static_cast<unsigned __int128>(Set->E) * Set->D));
+                        " + 1 = " + Wide_Text(static_cast<Uint128>(Set->E) * Set->D));
         lines.push_back("");
     }
     lines.push_back("n has " + Number_Text(std::bit_width(N)) + " bits: trial division needed " +

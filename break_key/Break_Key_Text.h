@@ -117,7 +117,7 @@ Key_Set_Found Describe_Primes(const Factoring::Pair_Check &Check);
 // phi(n), the extended Euclidean algorithm as the key-set window writes it
 // and the check e × d = k × phi(n) + 1, and last what trial division needed
 // beside what it would need for a real key.
-std::vector<std::string> Working(const std::vector<Method_Text> &Methods,
+std::vector<std::string> Working(const std::vector<Method_Text> &Lines_Of_Methods,
                                  const std::optional<Key_Set::Key_Set_Numbers> &Set,
                                  std::uint64_t N);
 

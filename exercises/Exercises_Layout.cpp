@@ -44,9 +44,9 @@ const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed}
 // Table rows must not wrap; long lines scroll instead.
 const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
 
-const char *const Caption = "Exercises";
+const char *const Window_Caption = "Exercises";
 const TForm_Layout Layout = {.Name = "Form_Exercises",
-                             .Caption = Caption,
+                             .Caption = Window_Caption,
                              .Border_Style = TBorderStyle::bsSizeable,
                              .Client_Width = Client_Width,
                              .Client_Height = Client_Height,

@@ -6,6 +6,7 @@
 #include "Reference.h"
 #include "Require.h"
 #include "arithmetic/Key_Set.h"
+#include "arithmetic/Wide_Integers.h"
 #include "attacks/Attack_Run.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -21,7 +22,7 @@
 namespace {
 
 using Fuzz::Require;
-using Wide = unsigned __int128;
+using Wide = Uint128;
 using namespace Attacks_Text;
 
 const std::string Times = " \xC3\x97 ";
@@ -154,8 +155,8 @@ void Check_Common_Modulus(const std::array<std::string, 4> &In) {
             "common modulus: the message does not code as c1 and c2");
     const std::string &bezout = page.Results[0];
     const std::size_t comma = bezout.find(", ");
-    const __int128 a = std::stoll(bezout.substr(0, comma));
-    const __int128 b = std::stoll(bezout.substr(comma + 2));
+    const Int128 a = std::stoll(bezout.substr(0, comma));
+    const Int128 b = std::stoll(bezout.substr(comma + 2));
     Require(a * e1 + b * e2 == 1, "common modulus: the Bezout pair does not give 1");
 }
 

@@ -7,6 +7,7 @@
 // work stays small, so that one input stays fast.
 #include "Require.h"
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Wide_Integers.h"
 #include "break_key/Break_Key_Text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -20,7 +21,7 @@
 namespace {
 
 using Fuzz::Require;
-using Wide = unsigned __int128;
+using Wide = Uint128;
 
 struct Digits {
     std::uint64_t value = 0;

@@ -3,6 +3,7 @@
 // and the verdict on an answer is the one its property gives, worked out
 // here by plain arithmetic on the answer's digits.
 #include "Require.h"
+#include "arithmetic/Wide_Integers.h"
 #include "exercises/Exercises_Text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -31,7 +32,7 @@ Read Digits_Of(const std::string &Text) {
             continue;
         }
         read.Any = true;
-        const unsigned __int128 next = static_cast<unsigned __int128>(read.Value) * 10 + (c - '0');
+        const Uint128 next = static_cast<Uint128>(read.Value) * 10 + (c - '0');
         if (next > UINT64_MAX) {
             read.Fits = false;
         }
@@ -52,7 +53,7 @@ void Check_Private_Exponent(const Exercise_Set &Set, const std::string &Text) {
     }
     const Exercise_Key &key = Set.Private_Key;
     const bool decodes =
-        read.Value > 0 && static_cast<unsigned __int128>(key.Numbers.E) * read.Value % key.Lcm == 1;
+        read.Value > 0 && static_cast<Uint128>(key.Numbers.E) * read.Value % key.Lcm == 1;
     const Verdict expected = read.Value == key.Numbers.D ? Verdict::Right
                              : decodes                   ? Verdict::Decodes_Too
                                                          : Verdict::Not_Right;

@@ -5,6 +5,7 @@
 #include "Require.h"
 #include "arithmetic/StandardUnit.h"
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Wide_Integers.h"
 #include "key_set/Key_Set_Text.h"
 #include "vcl/Edit_Filter.h"
 
@@ -58,7 +59,7 @@ Key_Set_Error Expected_Error(std::optional<std::uint64_t> p, std::optional<std::
     if (*p == *q) {
         return Key_Set_Error::Same_Primes;
     }
-    if (static_cast<unsigned __int128>(*p) * *q > 2147483647U) {
+    if (static_cast<Uint128>(*p) * *q > 2147483647U) {
         return Key_Set_Error::Modulus_Too_Large;
     }
     const std::uint64_t phi = (*p - 1) * (*q - 1);

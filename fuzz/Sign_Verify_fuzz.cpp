@@ -14,6 +14,7 @@
 #include "Require.h"
 #include "arithmetic/Text_Coding.h"
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Wide_Integers.h"
 #include "sign_verify/Sign_Verify_Text.h"
 #include "sign_verify/Twin_Search.h"
 #include "vcl/Digest.h"
@@ -68,7 +69,7 @@ Pair Read(std::string_view Text) {
 // The digest as four 64-bit words, most significant first, reduced in turn.
 std::uint64_t Reference_Fingerprint(std::string_view Message, std::uint64_t Modulus) {
     const Digest digest = Sha256(Message);
-    unsigned __int128 remainder = 0;
+    Uint128 remainder = 0;
     for (std::size_t word = 0; word < 4; ++word) {
         std::uint64_t value = 0;
         for (std::size_t byte = 0; byte < 8; ++byte) {

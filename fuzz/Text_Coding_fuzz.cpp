@@ -12,6 +12,7 @@
 #include "arithmetic/Key_Set.h"
 #include "arithmetic/Text_Coding.h"
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Wide_Integers.h"
 #include "text_messages/Text_Messages_Text.h"
 #include "vcl/Edit_Filter.h"
 
@@ -164,9 +165,9 @@ void Check_Any_Input(const std::string &text, Code chosen, const std::string &en
 
 // The largest block of size characters: size times "26" or "126", that is
 // the largest code times 1 + 100 + 100^2 + ... (or powers of 1000).
-unsigned __int128 Largest_Block_By_Sum(Code chosen, std::size_t size) {
-    const unsigned __int128 base = chosen == Code::Letters ? 100 : 1000;
-    unsigned __int128 ones = 0;
+Uint128 Largest_Block_By_Sum(Code chosen, std::size_t size) {
+    const Uint128 base = chosen == Code::Letters ? 100 : 1000;
+    Uint128 ones = 0;
     for (std::size_t i = 0; i < size; ++i) {
         ones = ones * base + 1;
     }

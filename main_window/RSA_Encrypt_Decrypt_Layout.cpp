@@ -8,9 +8,10 @@ namespace {
 
 using Self = TForm_Main_Encrypt_Decrypt;
 
-const char *const Caption = "Corvane's Simple RSA Encrypter/Decrypter V1.0";
-const TForm_Layout Layout = {"Form_Main_Encrypt_Decrypt", Caption, TBorderStyle::bsSingle, 620, 368,
-                             TPosition::poScreenCenter};
+const char *const Window_Caption = "Corvane's Simple RSA Encrypter/Decrypter V1.0";
+const TForm_Layout Layout = {
+    "Form_Main_Encrypt_Decrypt", Window_Caption, TBorderStyle::bsSingle, 620, 368,
+    TPosition::poScreenCenter};
 
 // The fields' and labels' font, and the glyph buttons' caption heights as
 // stored (which their zoom settings then replace).

@@ -3,6 +3,7 @@
 #include "arithmetic/StandardUnit.h"
 #include "arithmetic/Text_Coding.h"
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Wide_Integers.h"
 #include "arithmetic/Working_Tables.h"
 
 #include <bit>
@@ -155,7 +156,7 @@ std::uint64_t Fingerprint(const Digest &Value, std::uint64_t Modulus) {
         return remainder;
     }
     // Above, the remainder times 256 needs up to 72 bits.
-    unsigned __int128 remainder = 0;
+    Uint128 remainder = 0;
     for (const std::uint8_t byte : Value) {
         remainder = (remainder * 256 + byte) % Modulus;
     }

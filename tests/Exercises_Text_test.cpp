@@ -2,6 +2,7 @@
 // exercise's numbers within their ranges for many sets of both sizes, the
 // checks of answers (every d that decodes, the primes in either order), the
 // answer texts, the working and the worksheet.
+#include "arithmetic/Wide_Integers.h"
 #include "exercises/Exercises_Text.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ std::uint64_t Gcd(std::uint64_t A, std::uint64_t B) {
 
 // Base^Exponent mod Modulus, from the highest bit down, in 128 bits.
 std::uint64_t Slow_Power(std::uint64_t Base, std::uint64_t Exponent, std::uint64_t Modulus) {
-    unsigned __int128 result = 1 % Modulus;
+    Uint128 result = 1 % Modulus;
     for (int bit = 63; bit >= 0; --bit) {
         result = result * result % Modulus;
         if ((Exponent >> bit) & 1U) {

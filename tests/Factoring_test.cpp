@@ -5,6 +5,7 @@
 // stop ending every method, the key set of a 64-bit modulus, and random
 // public pairs of every size.
 #include "arithmetic/Factoring.h"
+#include "arithmetic/Wide_Integers.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 namespace {
 
 using namespace Factoring;
-using Wide = unsigned __int128;
+using Wide = Uint128;
 
 // The least r with r * r >= n, by bisection: a reference apart from
 // Square_Root.

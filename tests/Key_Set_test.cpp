@@ -5,6 +5,7 @@
 #include "arithmetic/Key_Set.h"
 
 #include "arithmetic/StandardUnit.h"
+#include "arithmetic/Wide_Integers.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST(KeySetTest, ExtendedEuclidListsEveryStepAndEndsInTheInverse) {
 }
 
 TEST(KeySetTest, EveryEuclidRowHoldsUpToTheTopOfThe64BitRange) {
-    using Wide = unsigned __int128;
+    using Wide = Uint128;
     std::mt19937_64 generator(3120);
     std::uniform_int_distribution<std::uint64_t> modulus_of(1ULL << 63, ~0ULL);
     for (int i = 0; i < 2000; ++i) {
@@ -207,8 +208,7 @@ TEST(KeySetTest, TheAboutWindowsSampleKeySetsComeOutOfTheirPrimes) {
         EXPECT_EQ(set.E, s.e);
         EXPECT_FALSE(set.E_Smallest);
         EXPECT_EQ(set.D, s.d);
-        EXPECT_EQ(static_cast<unsigned __int128>(set.E) * set.D,
-                  static_cast<unsigned __int128>(set.K) * set.Phi + 1);
+        EXPECT_EQ(static_cast<Uint128>(set.E) * set.D, static_cast<Uint128>(set.K) * set.Phi + 1);
         EXPECT_EQ(set.Steps.back().Remainder, 1U);
     }
     // An empty e takes the smallest valid one: 3 divides 486935748, 5 does not.

@@ -13,14 +13,19 @@ namespace {
 
 using Heard = std::vector<std::string>;
 
+// A listener's letter and the value it heard, as "a1".
+std::string Heard_By(char Listener, int Value) {
+    std::string text(1, Listener);
+    text += std::to_string(Value);
+    return text;
+}
+
 TEST(ListenersTest, EveryListenerHearsEachValueInTheOrderItBeganToListen) {
     TListeners<int> values;
     Heard heard;
-    TSubscription first =
-        values.Listen([&](const int &v) { heard.push_back("a" + std::to_string(v)); });
+    TSubscription first = values.Listen([&](const int &v) { heard.push_back(Heard_By('a', v)); });
     values.Tell(1);
-    TSubscription second =
-        values.Listen([&](const int &v) { heard.push_back("b" + std::to_string(v)); });
+    TSubscription second = values.Listen([&](const int &v) { heard.push_back(Heard_By('b', v)); });
     values.Tell(2);
     EXPECT_EQ(heard, (Heard{"a1", "a2", "b2"}));
     EXPECT_TRUE(first.Active());

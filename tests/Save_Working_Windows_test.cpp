@@ -577,8 +577,8 @@ TEST_P(SaveWorkingWindowTest, AReplacementThatFailsSaysWhyAndLeavesTheFileThatWa
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SaveWorkingWindowTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<Window_Case> &info) {
-                             return std::string(info.param.Name);
+                         [](const testing::TestParamInfo<Window_Case> &Case) {
+                             return std::string(Case.param.Name);
                          });
 
 TEST(SaveWorkingInTheWorkingWindowTest, TabReachesSaveOnceTheUserIsInTheWindow) {

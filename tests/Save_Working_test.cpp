@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     File_Case{"NoExtensionPdf", "/h/notes", Pdf, "/h/notes.pdf", Pdf},
                     File_Case{"OtherExtension", "/h/week.2", Pdf, "/h/week.2.pdf", Pdf},
                     File_Case{"DotInFolderOnly", "/h/v1.0/notes", Text, "/h/v1.0/notes.txt", Text}),
-    [](const testing::TestParamInfo<File_Case> &info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<File_Case> &Case) { return std::string(Case.param.Name); });
 
 TEST(HandoutStartFolderTest, LastUsedElseDocumentsElseHome) {
     const QString name = QDir::tempPath() + QStringLiteral("/save_working_test-XXXXXX");
@@ -374,7 +374,10 @@ TEST_F(HandoutWriteTest, AProseLineTooWideForThePageWrapsAtItsSizeWithItsContinu
         std::string text;
         auto line = first;
         for (; line != lines.end() && text.size() < c.Text.size(); ++line) {
-            text += (text.empty() || line == first ? "" : " ") + Joined(*line);
+            if (!text.empty() && line != first) {
+                text += ' ';
+            }
+            text += Joined(*line);
         }
         const auto count = static_cast<std::size_t>(line - first);
         ASSERT_GE(count, c.Least_Lines);

@@ -27,7 +27,10 @@ std::string Pair_Text(const Text_Coding::Key_Pair &Pair) {
 }
 
 std::string Quoted(std::string_view Text) {
-    return "\"" + std::string(Text) + "\"";
+    std::string quoted = "\"";
+    quoted += Text;
+    quoted += '"';
+    return quoted;
 }
 
 std::string Largest_Operand_Text() {
@@ -252,7 +255,10 @@ std::vector<std::string> Decoding_Remarks(const Decoded &Decoding,
 std::string Joined(const std::vector<std::int64_t> &Numbers) {
     std::string text;
     for (const std::int64_t number : Numbers) {
-        text += (text.empty() ? "" : " ") + Number_Text(number);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += Number_Text(number);
     }
     return text;
 }

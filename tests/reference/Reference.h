@@ -4,6 +4,7 @@
 // key pair into a coded message as "Encode / Decode" computes it. Plain C++,
 // header only.
 #pragma once
+#include "arithmetic/Wide_Integers.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ inline std::uint64_t Magnitude(std::int64_t value) {
 // Base^Exponent mod Modulus by left-to-right binary powering in 128 bits, and
 // 1 for exponent 0 whatever the modulus; Modulus must not be 0.
 inline std::uint64_t Power(std::uint64_t Base, std::uint64_t Exponent, std::uint64_t Modulus) {
-    using Wide = unsigned __int128;
+    using Wide = Uint128;
     if (Exponent == 0) {
         return 1;
     }
