@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "About Corvane's RSA Encrypter/Decrypter Program V1.0", true},
                     Shortcut_Case{"F2InTextMessages", Text_Messages_Item, "Text Messages",
                                   Qt::Key_F2, None, "Working", false}),
-    [](const testing::TestParamInfo<Shortcut_Case> &info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<Shortcut_Case> &Case) { return std::string(Case.param.Name); });
 
 TEST_F(WindowShortcutsTest, AltF4IsTheWindowsOwnAndEndsNothing) {
     QWidget *text_messages = Open_From_Menu(Text_Messages_Item(), "Text Messages");

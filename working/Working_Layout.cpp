@@ -21,9 +21,9 @@ const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed}
 // Table rows must not wrap; long lines scroll instead.
 const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
 
-const char *const Caption = "Working";
-const TForm_Layout Layout = {"Form_Working", Caption,       TBorderStyle::bsSizeable,
-                             Client_Width,   Client_Height, TPosition::poDesigned};
+const char *const Window_Caption = "Working";
+const TForm_Layout Layout = {"Form_Working", Window_Caption, TBorderStyle::bsSizeable,
+                             Client_Width,   Client_Height,  TPosition::poDesigned};
 
 using Row = TLayout_Row<Self, TMemo, TBitBtn, TCheckBox>;
 
