@@ -1,90 +1,150 @@
-// The Make a Key Set window's layout: its settings, its controls in the order
-// they are created, the working's memo and the buttons' roles.
+// The Make a Key Set window's layout: its settings, its rows in the order of
+// the keyboard, the working's memo and the buttons' roles.
 #include "key_set/Key_Set_Unit.h"
 
-#include "vcl/Layout.h"
 #include "vcl/Save_Working.h"
+#include "window_kit/Labelled_Rows.h"
 
 namespace {
 
 using Self = TForm_Key_Set;
-// The faces of the program's other windows, bold; the working is a table, so
-// it takes the classic fixed-pitch face.
-const TFont_Row Text_Font = {"Arial", 16};
-const TFont_Row Message_Font = {"Arial", 14};
+// The working is a table, so it takes the classic fixed-pitch face, bold as
+// the rest of the window.
 const TFont_Row Working_Font = {"Courier New", 13};
 // In the window's own colour the working reads as part of the window.
 const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, true};
 
-const char *const Caption = "Make a Key Set";
-const TForm_Layout Layout = {
-    "Form_Key_Set", Caption, TBorderStyle::bsDialog, 680, 550, TPosition::poMainFormCenter, true};
+const TForm_Layout Layout = {.Name = "Form_Key_Set",
+                             .Caption = "Make a Key Set",
+                             .Border_Style = TBorderStyle::bsDialog,
+                             .Client_Width = 0,
+                             .Client_Height = 0,
+                             .Position = TPosition::poMainFormCenter,
+                             .Close_On_Escape = true,
+                             .Row_Margin = Row_Margin,
+                             .Line_Spacing = Line_Spacing};
 
 using Row = TLayout_Row<Self, TLabel, TEdit, TMemo, TBitBtn>;
-
-const TLabelled_Rows<Row> Rows = {.Client_Width = 680,
-                                  .Margin = 8,
-                                  .Label_Width = 180,
-                                  .Field_Height = 28,
-                                  .Line_Height = 24,
-                                  .Button_Height = 30,
-                                  .Label_Font = &Text_Font,
-                                  .Line_Font = &Message_Font};
+const TWindow_Rows<Row> Rows;
 constexpr int Number_Width = 150;
 constexpr int Key_Pair_Width = 260;
+constexpr int Copy_Width = 200;
 
 // Captions are UTF-8; U+00D7 is the multiplication sign.
 const Row Controls[] = {
-    Rows.Label(&Self::Label_Prime_P, "Label_Prime_P", 8, "First prime p:"),
-    Rows.Field(&Self::Edit_Prime_P, "Edit_Prime_P", 8, Number_Width,
-               "Enter a prime number here, of up to ten digits", "First prime p", 0,
-               &Self::Edit_Prime_PChange, &Text_Font),
-    Rows.Label(&Self::Label_Prime_Q, "Label_Prime_Q", 44, "Second prime q:"),
-    Rows.Field(&Self::Edit_Prime_Q, "Edit_Prime_Q", 44, Number_Width,
-               "Enter a second prime number here, different from p", "Second prime q", 1,
-               &Self::Edit_Prime_QChange, &Text_Font),
-    Rows.Label(&Self::Label_Exponent_E, "Label_Exponent_E", 80, "Public exponent e:"),
-    Rows.Field(&Self::Edit_Exponent_E, "Edit_Exponent_E", 80, Number_Width,
-               "Enter the public exponent here, or leave it empty for the smallest that works",
-               "Public exponent e", 2, &Self::Edit_Exponent_EChange, &Text_Font),
-    Rows.Button(&Self::BitBtn_Random_Primes, "BitBtn_Random_Primes", 362, 7, 180, "Random Primes",
-                "Put two different random primes into p and q", "Random Primes", 3,
-                &Self::BitBtn_Random_PrimesClick),
-    Rows.Line(&Self::Label_Error, "Label_Error", 116),
-    Rows.Label(&Self::Label_Modulus_N, "Label_Modulus_N", 148, "Modulus n:"),
-    Rows.Result(&Self::Edit_Modulus_N, "Edit_Modulus_N", 148, Number_Width,
-                "n = p \xC3\x97 q, the modulus of both pairs", "Modulus n", 4, &Text_Font),
-    Rows.Label(&Self::Label_Phi, "Label_Phi", 184, "phi(n):"),
-    Rows.Result(&Self::Edit_Phi, "Edit_Phi", 184, Number_Width, "phi(n) = (p - 1) \xC3\x97 (q - 1)",
-                "phi(n)", 5, &Text_Font),
-    Rows.Label(&Self::Label_Private_D, "Label_Private_D", 220, "Private exponent d:"),
-    Rows.Result(&Self::Edit_Private_D, "Edit_Private_D", 220, Number_Width,
-                "The inverse of e modulo phi(n)", "Private exponent d", 6, &Text_Font),
-    Rows.Label(&Self::Label_Public_Pair, "Label_Public_Pair", 256, "Public pair:"),
-    Rows.Result(&Self::Edit_Public_Pair, "Edit_Public_Pair", 256, Key_Pair_Width,
-                "The public pair e, n: give it to whoever sends you messages", "Public pair", 7,
-                &Text_Font),
-    Rows.Button(&Self::BitBtn_Copy_Public, "BitBtn_Copy_Public", 472, 255, 200, "Copy Public Pair",
-                "Copy the public pair to the clipboard", "Copy Public Pair", 8,
-                &Self::BitBtn_Copy_PublicClick),
-    Rows.Label(&Self::Label_Private_Pair, "Label_Private_Pair", 292, "Private pair:"),
-    Rows.Result(&Self::Edit_Private_Pair, "Edit_Private_Pair", 292, Key_Pair_Width,
-                "The private pair d, n: keep it to yourself", "Private pair", 9, &Text_Font),
-    Rows.Button(&Self::BitBtn_Copy_Private, "BitBtn_Copy_Private", 472, 291, 200,
-                "Copy Private Pair", "Copy the private pair to the clipboard", "Copy Private Pair",
-                10, &Self::BitBtn_Copy_PrivateClick),
-    Rows.Heading(&Self::Label_Working, "Label_Working", 328, "Working:"),
-    Rows.Memo(&Self::Memo_Working, "Memo_Working", 352, 150,
-              "How the key set is worked out, step by step", "Working", &Working_Font, 11,
-              &Working_Options),
-    Save_Working_Row<Row>(8, 512, 120, 30, &Text_Font, 12),
+    Rows.Label(
+        {.Member = &Self::Label_Prime_P, .Name = "Label_Prime_P", .Caption = "First prime p:"}),
+    Rows.Field({.Member = &Self::Edit_Prime_P,
+                .Name = "Edit_Prime_P",
+                .Width = Number_Width,
+                .Hint = "Enter a prime number here, of up to ten digits",
+                .Accessible_Name = "First prime p",
+                .Event = &Self::Edit_Prime_PChange}),
+    Rows.Label(
+        {.Member = &Self::Label_Prime_Q, .Name = "Label_Prime_Q", .Caption = "Second prime q:"}),
+    Rows.Field({.Member = &Self::Edit_Prime_Q,
+                .Name = "Edit_Prime_Q",
+                .Width = Number_Width,
+                .Hint = "Enter a second prime number here, different from p",
+                .Accessible_Name = "Second prime q",
+                .Event = &Self::Edit_Prime_QChange}),
+    Rows.Label({.Member = &Self::Label_Exponent_E,
+                .Name = "Label_Exponent_E",
+                .Caption = "Public exponent e:"}),
+    Rows.Field({.Member = &Self::Edit_Exponent_E,
+                .Name = "Edit_Exponent_E",
+                .Width = Number_Width,
+                .Hint = "Enter the public exponent here, or leave it empty for the smallest that "
+                        "works",
+                .Accessible_Name = "Public exponent e",
+                .Event = &Self::Edit_Exponent_EChange}),
+    Rows.Button({.Member = &Self::BitBtn_Random_Primes,
+                 .Name = "BitBtn_Random_Primes",
+                 .Width = 180,
+                 .Caption = "Random Primes",
+                 .Hint = "Put two different random primes into p and q",
+                 .Accessible_Name = "Random Primes",
+                 .Event = &Self::BitBtn_Random_PrimesClick}),
+    Rows.Line({.Member = &Self::Label_Error, .Name = "Label_Error"}),
+    Rows.Label(
+        {.Member = &Self::Label_Modulus_N, .Name = "Label_Modulus_N", .Caption = "Modulus n:"}),
+    Rows.Result({.Member = &Self::Edit_Modulus_N,
+                 .Name = "Edit_Modulus_N",
+                 .Width = Number_Width,
+                 .Hint = "n = p \xC3\x97 q, the modulus of both pairs",
+                 .Accessible_Name = "Modulus n"}),
+    Rows.Label({.Member = &Self::Label_Phi, .Name = "Label_Phi", .Caption = "phi(n):"}),
+    Rows.Result({.Member = &Self::Edit_Phi,
+                 .Name = "Edit_Phi",
+                 .Width = Number_Width,
+                 .Hint = "phi(n) = (p - 1) \xC3\x97 (q - 1)",
+                 .Accessible_Name = "phi(n)"}),
+    Rows.Label({.Member = &Self::Label_Private_D,
+                .Name = "Label_Private_D",
+                .Caption = "Private exponent d:"}),
+    Rows.Result({.Member = &Self::Edit_Private_D,
+                 .Name = "Edit_Private_D",
+                 .Width = Number_Width,
+                 .Hint = "The inverse of e modulo phi(n)",
+                 .Accessible_Name = "Private exponent d"}),
+    Rows.Label({.Member = &Self::Label_Public_Pair,
+                .Name = "Label_Public_Pair",
+                .Caption = "Public pair:"}),
+    Rows.Result({.Member = &Self::Edit_Public_Pair,
+                 .Name = "Edit_Public_Pair",
+                 .Width = Key_Pair_Width,
+                 .Hint = "The public pair e, n: give it to whoever sends you messages",
+                 .Accessible_Name = "Public pair"}),
+    Rows.Button({.Member = &Self::BitBtn_Copy_Public,
+                 .Name = "BitBtn_Copy_Public",
+                 .Width = Copy_Width,
+                 .Caption = "Copy Public Pair",
+                 .Hint = "Copy the public pair to the clipboard",
+                 .Accessible_Name = "Copy Public Pair",
+                 .Event = &Self::BitBtn_Copy_PublicClick}),
+    Rows.Label({.Member = &Self::Label_Private_Pair,
+                .Name = "Label_Private_Pair",
+                .Caption = "Private pair:"}),
+    Rows.Result({.Member = &Self::Edit_Private_Pair,
+                 .Name = "Edit_Private_Pair",
+                 .Width = Key_Pair_Width,
+                 .Hint = "The private pair d, n: keep it to yourself",
+                 .Accessible_Name = "Private pair"}),
+    Rows.Button({.Member = &Self::BitBtn_Copy_Private,
+                 .Name = "BitBtn_Copy_Private",
+                 .Width = Copy_Width,
+                 .Caption = "Copy Private Pair",
+                 .Hint = "Copy the private pair to the clipboard",
+                 .Accessible_Name = "Copy Private Pair",
+                 .Event = &Self::BitBtn_Copy_PrivateClick}),
+    Rows.Heading({.Member = &Self::Label_Working, .Name = "Label_Working", .Caption = "Working:"}),
+    Rows.Memo({.Member = &Self::Memo_Working,
+               .Name = "Memo_Working",
+               .Width = 664,
+               .Height = 150,
+               .Hint = "How the key set is worked out, step by step",
+               .Accessible_Name = "Working",
+               .Font = &Working_Font,
+               .Memo = &Working_Options}),
+    Rows.Buttons(Save_Working_Row<Row>(0, 0, 120, 30, &Text_Font, Tab_In_Row_Order)),
     // Enter anywhere but on another button or in the working uses the key set.
-    Rows.Button(&Self::BitBtn_Use_Key_Set, "BitBtn_Use_Key_Set", 392, 512, 140, "Use Key Set",
-                "Put the public pair into the first key-pair field and the private pair into the "
-                "second",
-                "Use Key Set", 13, nullptr, TEdge_Rule::Stay, TButton_Role::Default, mrOk),
-    Rows.Button(&Self::BitBtn_Close, "BitBtn_Close", 540, 512, 132, "Close", "Close this window",
-                "Close", 14, &Self::BitBtn_CloseClick),
+    Rows.Button({.Member = &Self::BitBtn_Use_Key_Set,
+                 .Name = "BitBtn_Use_Key_Set",
+                 .Width = 140,
+                 .Caption = "Use Key Set",
+                 .Hint = "Put the public pair into the first key-pair field and the private pair "
+                         "into the second",
+                 .Accessible_Name = "Use Key Set",
+                 .Role = TButton_Role::Default,
+                 .Modal_Result = mrOk,
+                 .Push_Right = true}),
+    Rows.Button({.Member = &Self::BitBtn_Close,
+                 .Name = "BitBtn_Close",
+                 .Width = 132,
+                 .Caption = "Close",
+                 .Hint = "Close this window",
+                 .Accessible_Name = "Close",
+                 .Event = &Self::BitBtn_CloseClick}),
 };
 
 } // namespace

@@ -20,6 +20,9 @@ struct Zoom_Window {
     // window has one.
     const char *Control;
     const char *Picture;
+    // A window of rows reflows: its fonts follow the factor, its places and
+    // sizes its layout.
+    bool Reflows = false;
 };
 
 template <class Window> std::unique_ptr<TForm> Make_Window() {
@@ -30,7 +33,7 @@ inline const Zoom_Window Zoom_Windows[] = {
     {"Main", &Make_Window<TForm_Main_Encrypt_Decrypt>, "Edit_Key_Pair_1",
      "KelZoomBitBtn_Paste_Key_1"},
     {"About", &Make_Window<TForm_About>, "Memo1", "Image1"},
-    {"Key_Set", &Make_Window<TForm_Key_Set>, "BitBtn_Copy_Private", nullptr},
+    {"Key_Set", &Make_Window<TForm_Key_Set>, "BitBtn_Copy_Private", nullptr, true},
     {"Working", &Make_Window<TForm_Working>, "BitBtn_Close", nullptr},
     {"Text_Messages", &Make_Window<TForm_Text_Messages>, "BitBtn_Paste", nullptr},
     {"Break_Key", &Make_Window<TForm_Break_Key>, "Memo_Working", nullptr},

@@ -89,14 +89,22 @@ TEST_P(ZoomWindowTest, At150PercentEverythingIsHalfAgainAsLargeAndActualSizeRest
     Zoom::Set_Percent(150);
     const Geometry at_150 = Measure(window.get(), window_case);
     EXPECT_FALSE(window->Scrolled());
-    Expect_Scaled(at_150.Client.width(), at_100.Client.width(), 1.5, 1, "client width");
-    Expect_Scaled(at_150.Client.height(), at_100.Client.height(), 1.5, 1, "client height");
-    Expect_Scaled(at_150.Control.left(), at_100.Control.left(), 1.5, 1, "control left");
-    Expect_Scaled(at_150.Control.top(), at_100.Control.top(), 1.5, 1, "control top");
-    Expect_Scaled(at_150.Control.width(), at_100.Control.width(), 1.5, 2, "control width");
-    Expect_Scaled(at_150.Control.height(), at_100.Control.height(), 1.5, 2, "control height");
     Expect_Scaled(at_150.Control_Font, at_100.Control_Font, 1.5, 1, "control font");
     Expect_Scaled(at_150.Window_Font, at_100.Window_Font, 1.5, 1, "window font");
+    if (window_case.Reflows) {
+        // Its rows take the room that their zoomed texts need.
+        EXPECT_GT(at_150.Client.width(), at_100.Client.width());
+        EXPECT_GT(at_150.Client.height(), at_100.Client.height());
+        EXPECT_GT(at_150.Control.width(), at_100.Control.width());
+        EXPECT_GT(at_150.Control.height(), at_100.Control.height());
+    } else {
+        Expect_Scaled(at_150.Client.width(), at_100.Client.width(), 1.5, 1, "client width");
+        Expect_Scaled(at_150.Client.height(), at_100.Client.height(), 1.5, 1, "client height");
+        Expect_Scaled(at_150.Control.left(), at_100.Control.left(), 1.5, 1, "control left");
+        Expect_Scaled(at_150.Control.top(), at_100.Control.top(), 1.5, 1, "control top");
+        Expect_Scaled(at_150.Control.width(), at_100.Control.width(), 1.5, 2, "control width");
+        Expect_Scaled(at_150.Control.height(), at_100.Control.height(), 1.5, 2, "control height");
+    }
     Expect_Scaled(at_150.Picture.width(), at_100.Picture.width(), 1.5, 1, "picture width");
     Expect_Scaled(at_150.Picture.height(), at_100.Picture.height(), 1.5, 1, "picture height");
 
@@ -124,7 +132,9 @@ TEST_P(ZoomWindowTest, AWindowOpenedLaterOpensAtTheZoom) {
     EXPECT_EQ(opened.Control, zoomed.Control);
     EXPECT_EQ(opened.Control_Font, zoomed.Control_Font);
     EXPECT_EQ(opened.Picture, zoomed.Picture);
-    Expect_Scaled(opened.Client.width(), expected.Client.width(), 2, 0, "client width");
+    if (!window_case.Reflows) {
+        Expect_Scaled(opened.Client.width(), expected.Client.width(), 2, 0, "client width");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ZoomWindowTest, testing::ValuesIn(Zoom_Windows),

@@ -3,7 +3,9 @@
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Dispatch.h"
+#include "vcl/Flow_Layout.h"
 #include "vcl/Icon.h"
+#include "vcl/Label.h"
 #include "vcl/Menu.h"
 #include "vcl/Zoom.h"
 
@@ -14,9 +16,11 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMoveEvent>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -207,11 +212,21 @@ protected:
     }
 
 private:
+    // A control's label, where it has one, comes into view with it.
     void Reveal(QWidget *control) {
         if (control == nullptr || widget() == nullptr || !widget()->isAncestorOf(control)) {
             return;
         }
-        const QRect place(control->mapTo(widget(), QPoint(0, 0)), control->size());
+        QRect place(control->mapTo(widget(), QPoint(0, 0)), control->size());
+        for (const QLabel *label : widget()->findChildren<QLabel *>()) {
+            if (label->buddy() == control && label->isVisible()) {
+                const QRect both =
+                    place.united(QRect(label->mapTo(widget(), QPoint(0, 0)), label->size()));
+                if (both.height() <= viewport()->height()) {
+                    place = both;
+                }
+            }
+        }
         ensureVisible(place.center().x(), place.center().y(),
                       std::min(place.width() / 2 + 1, viewport()->width() / 2),
                       std::min(place.height() / 2 + 1, viewport()->height() / 2));
@@ -302,6 +317,16 @@ void Announce_Modal_Change(QWidget *window) {
 }
 
 } // namespace
+
+// The rows of a reflowing form: a form layout of labels and their rows, and
+// the spacings it takes at 100 percent.
+struct Form_Rows {
+    QFormLayout *Layout = nullptr;
+    std::vector<Flow_Layout *> Rows;
+    QLabel *Label = nullptr;
+    int Margin = 0;
+    int Spacing = 0;
+};
 
 TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
     // Qt forgets installed factories with its application object, and adds
@@ -401,6 +426,13 @@ void TForm::Place(const Placement &Where) {
 }
 
 void TForm::ClientResized() {
+    if (rows_ != nullptr) {
+        const bool own = scroll_->width() == setWidth_ && scroll_->height() == setHeight_;
+        if (sizeable_ && !zooming_ && !own && Window()->isVisible()) {
+            userSized_ = true;
+        }
+        return;
+    }
     // A size that the form did not set itself is the user's: it is kept at
     // 100 percent, for the next zoom.
     const bool own = client_->width() == setWidth_ && client_->height() == setHeight_;
@@ -424,11 +456,150 @@ void TForm::ApplyZoom(double Value) {
     }
     ZoomMenus();
     if (sized_) {
-        FitScreen();
+        Fit();
     }
     Arrange();
     KeepOnScreen();
     zooming_ = false;
+}
+
+bool TForm::Scrolled() const {
+    if (rows_ != nullptr) {
+        return scroll_->verticalScrollBar()->maximum() > 0;
+    }
+    return scroll_ != nullptr;
+}
+
+void TForm::Fit() {
+    if (rows_ != nullptr) {
+        FitRows();
+    } else {
+        FitScreen();
+    }
+}
+
+void TForm::SetReflowing(int Margin, int Spacing) {
+    rows_ = std::make_unique<Form_Rows>();
+    rows_->Margin = Margin;
+    rows_->Spacing = Spacing;
+    rows_->Layout = new QFormLayout(client_);
+    rows_->Layout->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    rows_->Layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    rows_->Layout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rows_->Layout->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The rows follow the window's width and scroll only up and down.
+    scroll_ = new ClientScrollArea(Window());
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click on its scroll bar leaves the keyboard where it was.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    auto *layout = static_cast<QVBoxLayout *>(Window()->layout());
+    layout->removeWidget(client_);
+    scroll_->setWidget(client_);
+    layout->addWidget(scroll_);
+    client_->setMinimumSize(0, 0);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    sized_ = true;
+}
+
+void TForm::AddRow(TLabel *Label) {
+    auto *row = new Flow_Layout(rows_->Margin);
+    rows_->Rows.push_back(row);
+    rows_->Label = nullptr;
+    if (Label == nullptr) {
+        rows_->Layout->addRow(row);
+        return;
+    }
+    Label->SetZoom(Zoom());
+    auto *label = static_cast<QLabel *>(Label->Widget());
+    label->setWordWrap(true);
+    rows_->Label = label;
+    rows_->Layout->addRow(label, row);
+}
+
+void TForm::AddToRow(TControl *Control, const TRow_Item &Item) {
+    if (auto *label = qobject_cast<QLabel *>(Control->Widget())) {
+        // A line of text wraps at the window's width, whatever it says.
+        label->setWordWrap(true);
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        label->setSizePolicy(policy);
+    } else {
+        // The row gives every control the height it asks for, which Qt
+        // would hold to its own for edits and buttons.
+        QSizePolicy policy = Control->Widget()->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Preferred);
+        Control->Widget()->setSizePolicy(policy);
+    }
+    if (rows_->Label != nullptr && rows_->Label->buddy() == nullptr) {
+        rows_->Label->setBuddy(Control->Widget());
+    }
+    Control->SetZoom(Zoom());
+    rows_->Rows.back()->Add({.Widget = Control->Widget(),
+                             .Width = Item.Width,
+                             .Least = Item.Least,
+                             .Height = Item.Height,
+                             .Stretch = Item.Stretch,
+                             .Grows = Item.Grows,
+                             .Right = Item.Right});
+}
+
+void TForm::RowsDone() {
+    FitRows();
+}
+
+void TForm::FitRows() {
+    const int margin = Scaled(rows_->Margin);
+    rows_->Layout->setContentsMargins(margin, margin, margin, margin);
+    rows_->Layout->setHorizontalSpacing(margin);
+    rows_->Layout->setVerticalSpacing(Scaled(rows_->Spacing));
+    for (Flow_Layout *row : rows_->Rows) {
+        row->SetZoom(Zoom());
+    }
+    rows_->Layout->invalidate();
+    const QRect area = Available_Area(Window());
+    const QMargins frame = Frame_Margins(Window(), All_Forms());
+    fittedFrame_ = {frame.left(), frame.top(), frame.right(), frame.bottom()};
+    const QWidget *bar = Window()->layout()->menuBar();
+    const int bar_height = bar != nullptr ? bar->sizeHint().height() : 0;
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom() - bar_height);
+    const int scroll_bar = scroll_->verticalScrollBar()->sizeHint().width();
+    const QSize hint = rows_->Layout->sizeHint();
+    const int least_width =
+        std::min(rows_->Layout->minimumSize().width() + scroll_bar, room.width());
+    QSize size(std::min(hint.width(), room.width()), 0);
+    if (userSized_ && Window()->isVisible()) {
+        // The user's size stays where it still holds the rows.
+        size = QSize(std::max(scroll_->width(), least_width), scroll_->height());
+        size = size.boundedTo(room);
+        const int needed = rows_->Layout->heightForWidth(size.width());
+        if (needed > size.height() && needed <= room.height()) {
+            size.setHeight(needed);
+        }
+    } else {
+        size.setHeight(rows_->Layout->heightForWidth(size.width()));
+        if (size.height() > room.height()) {
+            size = QSize(std::min(hint.width() + scroll_bar, room.width()), room.height());
+        }
+    }
+    setWidth_ = size.width();
+    setHeight_ = size.height();
+    if (!sizeable_) {
+        scroll_->setFixedSize(size);
+        Window()->layout()->activate();
+    } else {
+        scroll_->setMinimumSize(least_width, std::min(room.height(), Scaled(120)));
+        Window()->resize(size.width(), size.height() + bar_height);
+        scroll_->resize(size);
+    }
+    // The rows take their places now, shown or not, as the scroll area will
+    // give them.
+    const int content_width = rows_->Layout->heightForWidth(size.width()) > size.height()
+                                  ? size.width() - scroll_bar
+                                  : size.width();
+    client_->resize(content_width,
+                    std::max(size.height(), rows_->Layout->heightForWidth(content_width)));
+    rows_->Layout->setGeometry(client_->rect());
 }
 
 void TForm::ZoomMenus() {
@@ -627,10 +798,10 @@ void TForm::SetMenu(TMainMenu *Menu) {
 void TForm::PlaceFirst() {
     placed_ = true;
     if (sized_) {
-        FitScreen();
+        Fit();
     }
     // A sizeable form keeps the size it was given; its controls set no size.
-    if (!sizeable_) {
+    if (!sizeable_ && rows_ == nullptr) {
         Window()->adjustSize();
     }
     if (position_ == TPosition::poScreenCenter) {
@@ -698,7 +869,7 @@ void TForm::FitShownFrame() {
     }
     zooming_ = true;
     if (frame != fitted) {
-        FitScreen();
+        Fit();
         Arrange();
     }
     KeepOnScreen();

@@ -18,6 +18,7 @@
 #include "vcl/Rect.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,29 @@ class QAction;
 class QEventLoop;
 class QScrollArea;
 class QWidget;
+class TLabel;
 class TMainMenu;
 class FormWidget;
+struct Form_Rows;
 
 enum class TBorderStyle { bsSingle, bsDialog, bsSizeable };
 // poMainFormCenter centres the form over the application's main window (or,
 // where there is none, the active window) at every showing.
 enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
+
+// How a control stands in its row of a reflowing form, at 100 percent: the
+// width it asks for (0: its own), the least width a stretching control
+// takes (it takes what its line leaves over too), its least height (0: its
+// own), whether it grows into the height that the window has to spare, and
+// whether it (and the controls after it) stand at the right of its line.
+struct TRow_Item {
+    int Width = 0;
+    int Least = 0;
+    int Height = 0;
+    bool Stretch = false;
+    bool Grows = false;
+    bool Right = false;
+};
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
@@ -62,6 +79,23 @@ public:
     // its own, so that neighbours neither overlap nor drift apart.
     void PlaceControl(TControl *Control, int Left, int Top, int Width, int Height,
                       TAnchors Anchors);
+    // Lays the client area out in rows by Qt's layout managers, Margin apart
+    // from its edges and from each other, Spacing apart lines, at 100
+    // percent. The form then reflows at every zoom and size: a label beside
+    // its controls where the window is wide enough, above them where it is
+    // not, controls that follow the first one of a row on the next line when
+    // the line has no room for them, lines of text wrapped at the window's
+    // width. It never scrolls sideways; taller than its screen it scrolls
+    // up and down, and a control that takes the keyboard scrolls into view
+    // with its label.
+    void SetReflowing(int Margin, int Spacing);
+    bool Reflowing() const { return rows_ != nullptr; }
+    // Starts a row of a reflowing form: Label is the label of the controls
+    // added to it; a row without a label spans the window.
+    void AddRow(TLabel *Label);
+    void AddToRow(TControl *Control, const TRow_Item &Item);
+    // Sizes a reflowing form to its rows at its zoom, within its screen.
+    void RowsDone();
     // Draws the form at Value (1 is 100 percent): client size, controls'
     // places, sizes, fonts and pictures. A shown form keeps its top-left
     // corner, moved in just enough to stay on its screen.
@@ -70,7 +104,7 @@ public:
     static void ZoomAll(double Value);
     // Whether the client area shows in a scroll area, because the form at
     // its zoom is larger than its screen's available area.
-    bool Scrolled() const { return scroll_ != nullptr; }
+    bool Scrolled() const;
     int ClientWidth() const;
     int ClientHeight() const;
     // The title-bar icon, from an icon resource of the executable.
@@ -139,6 +173,10 @@ private:
     // Sizes the window for its zoom and, where it would not fit its screen,
     // shows the client area in a scroll area.
     void FitScreen();
+    // Sizes a reflowing form for its rows at its zoom, within its screen;
+    // a size that the user gave stays where it still holds the rows.
+    void FitRows();
+    void Fit();
     void KeepOnScreen();
     void FitShownFrame();
     // Fits the window again where its frame is not the one it was fitted
@@ -174,6 +212,9 @@ private:
     int setWidth_ = -1, setHeight_ = -1;
     bool zooming_ = false;
     QScrollArea *scroll_ = nullptr;
+    std::unique_ptr<Form_Rows> rows_;
+    // Whether the user has sized a reflowing form by hand.
+    bool userSized_ = false;
     // The frame's widths that the window was last fitted with.
     TRect fittedFrame_ = {0, 0, 0, 0};
     std::vector<QAction *> zoomActions_;

@@ -9,8 +9,12 @@ void Apply_Form_Layout(TForm *Form, const TForm_Layout &Layout) {
     Form->SetName(Layout.Name);
     Form->SetCaption(Layout.Caption);
     Form->SetBorderStyle(Layout.Border_Style);
-    Form->SetLayoutClientSize(Layout.Client_Width, Layout.Client_Height);
-    if (Layout.Min_Client_Width > 0 || Layout.Min_Client_Height > 0) {
+    if (Layout.Row_Margin > 0) {
+        Form->SetReflowing(Layout.Row_Margin, Layout.Line_Spacing);
+    } else {
+        Form->SetLayoutClientSize(Layout.Client_Width, Layout.Client_Height);
+    }
+    if (Layout.Row_Margin == 0 && (Layout.Min_Client_Width > 0 || Layout.Min_Client_Height > 0)) {
         Form->SetMinClientSize(Layout.Min_Client_Width, Layout.Min_Client_Height);
     }
     Form->SetPosition(Layout.Position);
@@ -18,11 +22,9 @@ void Apply_Form_Layout(TForm *Form, const TForm_Layout &Layout) {
     Apply_Font(Form->Font(), Layout.Font);
 }
 
-void Apply_Control_Settings(TForm *Owner, TControl *Control, const char *Name, int Left, int Top,
-                            int Width, int Height, TAnchors Anchors, const char *Hint,
+void Apply_Control_Settings(TControl *Control, const char *Name, const char *Hint,
                             const char *Accessible_Name, const TFont_Row *Font, int Tab_Order) {
     Control->SetName(Name);
-    Owner->PlaceControl(Control, Left, Top, Width, Height, Anchors);
     if (Font != nullptr) {
         Apply_Font(Control->Font(), *Font);
     }

@@ -46,6 +46,12 @@ struct TForm_Layout {
     TFont_Row Font = {"MS Sans Serif", 13};
     // The smallest client size of a resizable window; 0 sets none.
     int Min_Client_Width = 0, Min_Client_Height = 0;
+    // A window of rows (TForm::SetReflowing) keeps Row_Margin to its edges
+    // and between a label and its controls, and Line_Spacing between lines;
+    // 0 places its controls where their rows say. Its client size then
+    // comes from its rows.
+    int Row_Margin = 0;
+    int Line_Spacing = 0;
 };
 
 void Apply_Form_Layout(TForm *Form, const TForm_Layout &Layout);
@@ -69,6 +75,16 @@ struct TMemo_Options {
 // or the one Escape presses.
 enum class TButton_Role { None, Default, Cancel };
 
+// Where a control goes in a window of rows: it starts a labelled row (a
+// label), comes first in it or follows the control before it, spans the
+// window in a row of its own (a line, a heading, a memo), or starts a row
+// of controls without a label (buttons). Placed controls stand where Left
+// and Top say.
+enum class TFlow { Placed, Label, Field, Follow, Across, Row };
+
+// A tab order that follows the order of the rows.
+inline constexpr int Tab_In_Row_Order = -2;
+
 // One control of a window's table. Member is the window's member that
 // receives the control; its type says the kind of control to create.
 template <class Form, class... Kinds> struct TLayout_Row {
@@ -76,7 +92,7 @@ template <class Form, class... Kinds> struct TLayout_Row {
 
     std::variant<Kinds * Form::*...> Member;
     const char *Name;
-    int Left, Top, Width, Height;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
     const char *Caption = nullptr;         // what a label or a button says
     const char *Hint = nullptr;            // a tool tip
     const char *Accessible_Name = nullptr; // null: a label is read by its caption
@@ -91,6 +107,13 @@ template <class Form, class... Kinds> struct TLayout_Row {
     TModalResult Modal_Result = mrNone; // a button that ends a modal showing
     // A key that presses a button from anywhere in its window.
     TShortCut Short_Cut = 0;
+    // In a window of rows: where the control goes and how it takes its line
+    // (TRow_Item); Width and Height are what it asks for.
+    TFlow Flow = TFlow::Placed;
+    int Least = 0;
+    bool Stretch = false;
+    bool Grows = false;
+    bool Push_Right = false;
 };
 
 // A window of labelled rows: each label at the left margin with its field
@@ -223,11 +246,35 @@ template <class Row> struct TLabelled_Rows {
     }
 };
 
-// The settings that every kind of control shares; the form keeps the place
-// for every zoom and size.
-void Apply_Control_Settings(TForm *Owner, TControl *Control, const char *Name, int Left, int Top,
-                            int Width, int Height, TAnchors Anchors, const char *Hint,
+// The settings that every kind of control shares.
+void Apply_Control_Settings(TControl *Control, const char *Name, const char *Hint,
                             const char *Accessible_Name, const TFont_Row *Font, int Tab_Order);
+// Puts Control where its row says: at its place, which the form keeps for
+// every zoom and size, or into the form's rows.
+template <class Row> void Place_Row(TForm *Owner, TControl *Control, const Row &From) {
+    switch (From.Flow) {
+    case TFlow::Placed:
+        Owner->PlaceControl(Control, From.Left, From.Top, From.Width, From.Height,
+                            {From.Right, From.Bottom});
+        return;
+    case TFlow::Label:
+        Owner->AddRow(dynamic_cast<TLabel *>(Control));
+        return;
+    case TFlow::Across:
+    case TFlow::Row:
+        Owner->AddRow(nullptr);
+        break;
+    case TFlow::Field:
+    case TFlow::Follow:
+        break;
+    }
+    Owner->AddToRow(Control, {.Width = From.Width,
+                              .Least = From.Least,
+                              .Height = From.Height,
+                              .Stretch = From.Stretch,
+                              .Grows = From.Grows,
+                              .Right = From.Push_Right});
+}
 void Apply_Memo_Options(TMemo *Memo, const TMemo_Options &Options);
 void Apply_Button_Role(TBitBtn *Button, TButton_Role Role, TModalResult Result);
 
@@ -236,6 +283,7 @@ void Apply_Button_Role(TBitBtn *Button, TButton_Role Role, TModalResult Result);
 // window sets (glyphs, scroll bars), with the control at its own type.
 template <class Rows, class Fill>
 void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
+    int next_tab = 0;
     for (const auto &row : Table) {
         using Row = std::remove_cvref_t<decltype(row)>;
         auto *window = static_cast<typename Row::Window *>(Owner);
@@ -245,9 +293,10 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
                     std::remove_pointer_t<std::remove_reference_t<decltype(window->*member)>>;
                 Control *control = TComponent::Create<Control>(Owner);
                 window->*member = control;
-                Apply_Control_Settings(Owner, control, row.Name, row.Left, row.Top, row.Width,
-                                       row.Height, {row.Right, row.Bottom}, row.Hint,
-                                       row.Accessible_Name, row.Font, row.Tab_Order);
+                const int tab = row.Tab_Order == Tab_In_Row_Order ? next_tab++ : row.Tab_Order;
+                Apply_Control_Settings(control, row.Name, row.Hint, row.Accessible_Name, row.Font,
+                                       tab);
+                Place_Row(Owner, control, row);
                 if constexpr (requires { control->SetCaption(std::string()); }) {
                     if (row.Caption != nullptr) {
                         control->SetCaption(row.Caption);
@@ -284,6 +333,9 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
                 Finish(control, row);
             },
             row.Member);
+    }
+    if (Owner->Reflowing()) {
+        Owner->RowsDone();
     }
 }
 

@@ -1,0 +1,207 @@
+// The windows of rows at every zoom on the screen they run on (1024 x 768 or
+// 1280 x 1024): the window and every control stay inside the screen from
+// side to side and nothing scrolls sideways; each field shows with its label
+// when it has the keyboard; a long line wraps within the window; the rows
+// keep their order, no two controls overlap and none is cut; and zooming out
+// from 150 percent brings back the size at 100 percent exactly.
+#include "vcl/Zoom.h"
+
+#include "Zoom_Windows.h"
+#include "vcl/Label.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegion>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Reflow_Case {
+    const Zoom_Window *Window;
+    int Percent;
+};
+
+std::vector<Reflow_Case> Every_Case() {
+    std::vector<Reflow_Case> cases;
+    for (const Zoom_Window &window : Zoom_Windows) {
+        if (window.Reflows) {
+            for (int percent : {100, 150, 175, 200, 300}) {
+                cases.push_back({&window, percent});
+            }
+        }
+    }
+    return cases;
+}
+
+void PrintTo(const Reflow_Case &Case, std::ostream *Out) {
+    *Out << Case.Window->Name << " at " << Case.Percent << " percent";
+}
+
+class ReflowTest : public testing::TestWithParam<Reflow_Case> {
+protected:
+    void SetUp() override {
+        Zoom::Set_Percent(100);
+        window = GetParam().Window->Make();
+        window->Show();
+        Zoom::Set_Percent(GetParam().Percent);
+        QApplication::setActiveWindow(window->Widget());
+    }
+    void TearDown() override { Zoom::Set_Percent(100); }
+
+    // The shown controls, in the order the window made them.
+    std::vector<TControl *> Controls() const {
+        std::vector<TControl *> controls;
+        for (int index = 0; index < window->ComponentCount(); ++index) {
+            auto *control = dynamic_cast<TControl *>(window->Components(index));
+            if (control != nullptr && control->Visible()) {
+                controls.push_back(control);
+            }
+        }
+        return controls;
+    }
+    QScrollArea *Scroll_Area() const {
+        return window->Widget()->findChild<QScrollArea *>(QStringLiteral("ClientScrollArea"));
+    }
+    // Where a control stands in the rows, the scrolled-away part included.
+    QRect In_Rows(const TControl *Control) const {
+        const QWidget *rows = Scroll_Area()->widget();
+        return {Control->Widget()->mapTo(rows, QPoint(0, 0)), Control->Widget()->size()};
+    }
+
+    std::unique_ptr<TForm> window;
+};
+
+TEST_P(ReflowTest, EveryControlStaysInsideTheScreenAndNothingScrollsSideways) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window->Widget()->frameGeometry();
+    EXPECT_GE(frame.left(), screen.left());
+    EXPECT_LE(frame.right(), screen.right());
+    EXPECT_LE(frame.height(), screen.height());
+    QScrollArea *area = Scroll_Area();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_LE(area->widget()->width(), area->viewport()->width());
+    for (const TControl *control : Controls()) {
+        const QRect place = In_Rows(control);
+        EXPECT_GE(place.left(), 0) << control->Name();
+        EXPECT_LE(place.right(), area->viewport()->width() - 1) << control->Name();
+        const QPoint global = control->Widget()->mapToGlobal(QPoint(0, 0));
+        EXPECT_GE(global.x(), screen.left()) << control->Name();
+        EXPECT_LE(global.x() + control->Width() - 1, screen.right()) << control->Name();
+    }
+}
+
+TEST_P(ReflowTest, TheRowsKeepTheirOrderAndNoControlOverlapsAnotherOrIsCut) {
+    const std::vector<TControl *> controls = Controls();
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        const TControl *control = controls[index];
+        const QRect place = In_Rows(control);
+        SCOPED_TRACE(control->Name());
+        if (index > 0) {
+            // A control never stands above the one made before it.
+            EXPECT_GE(place.center().y(), In_Rows(controls[index - 1]).top());
+        }
+        for (std::size_t other = index + 1; other < controls.size(); ++other) {
+            EXPECT_FALSE(place.intersects(In_Rows(controls[other]))) << controls[other]->Name();
+        }
+        const QWidget *widget = control->Widget();
+        const QFontMetrics metrics(widget->font());
+        EXPECT_GE(place.height(), metrics.height());
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            EXPECT_GE(place.height(), label->heightForWidth(place.width()));
+        }
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            EXPECT_GE(place.width(), metrics.horizontalAdvance(button->text()));
+        }
+    }
+}
+
+TEST_P(ReflowTest, EachFieldShowsWithItsLabelWhenItHasTheKeyboard) {
+    const QWidget *rows = Scroll_Area()->widget();
+    int fields = 0;
+    for (const QLabel *label : rows->findChildren<QLabel *>()) {
+        QWidget *field = label->buddy();
+        if (field == nullptr || !field->isVisible() || !field->isEnabled() ||
+            field->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        ++fields;
+        field->setFocus(Qt::TabFocusReason);
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(field->visibleRegion().boundingRect(), field->rect());
+        EXPECT_EQ(label->visibleRegion().boundingRect(), label->rect());
+    }
+    EXPECT_GT(fields, 0);
+}
+
+TEST_P(ReflowTest, ALongLineWrapsWithinTheWindow) {
+    TLabel *line = nullptr;
+    for (TControl *control : Controls()) {
+        auto *label = dynamic_cast<TLabel *>(control);
+        if (label != nullptr && label->MessageLine()) {
+            line = label;
+            break;
+        }
+    }
+    ASSERT_NE(line, nullptr);
+    std::string text;
+    while (text.size() < 400) {
+        text += "a line that says what is wrong, ";
+    }
+    line->SetCaption(text);
+    QApplication::processEvents();
+    const auto *label = static_cast<const QLabel *>(line->Widget());
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_LE(In_Rows(line).right(), Scroll_Area()->viewport()->width() - 1);
+    EXPECT_GE(line->Height(), label->heightForWidth(line->Width()));
+    EXPECT_GE(line->Height(), 2 * QFontMetrics(label->font()).height());
+    EXPECT_FALSE(Scroll_Area()->horizontalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowOfRows, ReflowTest, testing::ValuesIn(Every_Case()),
+                         [](const auto &Info) {
+                             return std::string(Info.param.Window->Name) + "_" +
+                                    std::to_string(Info.param.Percent);
+                         });
+
+class ReflowZoomOutTest : public testing::TestWithParam<Zoom_Window> {
+protected:
+    void TearDown() override { Zoom::Set_Percent(100); }
+};
+
+TEST_P(ReflowZoomOutTest, ZoomingOutFrom150PercentBringsBackTheSizeAt100) {
+    Zoom::Set_Percent(100);
+    const std::unique_ptr<TForm> window = GetParam().Make();
+    window->Show();
+    const QSize at_100 = window->Widget()->size();
+    Zoom::Set_Percent(150);
+    EXPECT_NE(window->Widget()->size(), at_100);
+    Zoom::Set_Percent(125);
+    Zoom::Set_Percent(100);
+    EXPECT_EQ(window->Widget()->size(), at_100);
+}
+
+std::vector<Zoom_Window> Windows_Of_Rows() {
+    std::vector<Zoom_Window> windows;
+    for (const Zoom_Window &window : Zoom_Windows) {
+        if (window.Reflows) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowOfRows, ReflowZoomOutTest, testing::ValuesIn(Windows_Of_Rows()),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+} // namespace
