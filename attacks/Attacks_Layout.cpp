@@ -266,8 +266,8 @@ private:
                   const TFont_Row *Font = &Text_Font) {
         Control *control = TComponent::Create<Control>(window_);
         const std::string name = Control_Name(Kind, row_, Part);
-        Apply_Control_Settings(window_, control, name.c_str(), Left, Top, Width, Height, Anchors,
-                               Hint, Accessible_Name, Font, Tab_Order);
+        Apply_Control_Settings(control, name.c_str(), Hint, Accessible_Name, Font, Tab_Order);
+        window_->PlaceControl(control, Left, Top, Width, Height, Anchors);
         page_.Controls.push_back(control);
         return control;
     }
@@ -331,9 +331,9 @@ const std::vector<const char *> &Attacks_Example(std::size_t Page) {
 void TForm_Attacks::Load_Layout() {
     Apply_Form_Layout(this, Layout);
     TabControl_Pages = TComponent::Create<TTabControl>(this);
-    Apply_Control_Settings(
-        this, TabControl_Pages, "TabControl_Pages", Margin, Margin, Client_Width - 2 * Margin,
-        Tabs_Height, {TEdge_Rule::Stretch, TEdge_Rule::Stay}, nullptr, "Attacks", &Text_Font, 0);
+    Apply_Control_Settings(TabControl_Pages, "TabControl_Pages", nullptr, "Attacks", &Text_Font, 0);
+    PlaceControl(TabControl_Pages, Margin, Margin, Client_Width - 2 * Margin, Tabs_Height,
+                 {TEdge_Rule::Stretch, TEdge_Rule::Stay});
     int tab_order = 1;
     for (std::size_t i = 0; i < Pages.size(); ++i) {
         TabControl_Pages->AddTab(Attacks_Text::Page_Name(Page_Rows[i].Kind));
