@@ -85,7 +85,7 @@ private:
     void Fill_Example(TAttack_Page &Page);
     void Start_Search(TAttack_Page &Page);
     void Stop_Search();
-    void Set_Searching(TAttack_Page *Page);
+    void Set_Searching(TAttack_Page *Searching);
     void Search_Progress(unsigned Number, double Fraction);
     void Search_Finished(unsigned Number, const Attacks_Text::Page &Shown);
     void FormHide(TObject *Sender);
