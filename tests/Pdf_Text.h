@@ -1,5 +1,6 @@
 // What the tests read back from a saved handout: a file's bytes, and a PDF's
-// text, page count and word boxes as poppler's tools see them.
+// text, page count, word boxes and lines of words as poppler's tools see
+// them.
 #pragma once
 
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,68 @@ inline Word_Edges Right_Edges(const QString &Path) {
         edges.Right.push_back(match.next().captured(1).toDouble());
     }
     return edges;
+}
+
+// A word of a PDF as poppler places it, in points from the page's top left.
+struct Word {
+    int Page = 0;
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    std::string Text;
+};
+
+// The PDF's words in the order poppler reads them, page by page.
+inline std::vector<Word> Words(const QString &Path) {
+    const QString boxes =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Path, QStringLiteral("-")});
+    const QRegularExpression item(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<Word> words;
+    int page = 0;
+    for (auto match = item.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (found.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        QString text = found.captured(5);
+        // The few entities that poppler writes, the ampersand's last.
+        text.replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.push_back({page, found.captured(1).toDouble(), found.captured(2).toDouble(),
+                         found.captured(3).toDouble(), found.captured(4).toDouble(),
+                         text.toStdString()});
+    }
+    return words;
+}
+
+// The words grouped into the lines they stand on: words of one page whose
+// boxes share their bottom edge, left to right; lines top to bottom.
+inline std::vector<std::vector<Word>> Word_Lines(const QString &Path) {
+    std::vector<std::vector<Word>> lines;
+    for (const Word &word : Words(Path)) {
+        auto line = std::find_if(lines.begin(), lines.end(), [&word](const std::vector<Word> &l) {
+            return l.front().Page == word.Page && std::abs(l.front().Bottom - word.Bottom) < 0.5;
+        });
+        if (line == lines.end()) {
+            lines.push_back({word});
+        } else {
+            line->push_back(word);
+        }
+    }
+    for (std::vector<Word> &line : lines) {
+        std::sort(line.begin(), line.end(),
+                  [](const Word &a, const Word &b) { return a.Left < b.Left; });
+    }
+    std::sort(lines.begin(), lines.end(),
+              [](const std::vector<Word> &a, const std::vector<Word> &b) {
+                  return a.front().Page != b.front().Page ? a.front().Page < b.front().Page
+                                                          : a.front().Bottom < b.front().Bottom;
+              });
+    return lines;
 }
 
 } // namespace Pdf_Text

@@ -16,13 +16,16 @@
 #include "Pdf_Text.h"
 #include "vcl/Application.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -130,12 +133,17 @@ void Answer_Box(const std::shared_ptr<Box_Seen> &Seen, QMessageBox::StandardButt
     });
 }
 
+// How the name goes into the dialog: written into the field and Save
+// clicked, or typed key by key (so that the dialog lists the folders on the
+// way) and Return pressed.
+enum class Entry { Written, Typed };
+
 // Answers the next file dialog: chooses the file type Filter by the
-// keyboard (unless empty), writes Name as the file's name and clicks Save,
-// or Cancel where Name is empty.
+// keyboard (unless empty), enters Name as the file's name and saves, or
+// clicks Cancel where Name is empty.
 void Answer_Dialog(const std::shared_ptr<Dialog_Seen> &Seen, const QString &Name,
-                   const QString &Filter = {}) {
-    When_Shown<QFileDialog>([Seen, Name, Filter](QFileDialog *dialog) {
+                   const QString &Filter = {}, Entry How = Entry::Written) {
+    When_Shown<QFileDialog>([Seen, Name, Filter, How](QFileDialog *dialog) {
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
         auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
@@ -156,6 +164,16 @@ void Answer_Dialog(const std::shared_ptr<Dialog_Seen> &Seen, const QString &Name
         }
         if (Name.isEmpty()) {
             QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            return;
+        }
+        if (How == Entry::Typed) {
+            // Keys reach the dialog's default button only in its active
+            // window.
+            QApplication::setActiveWindow(dialog);
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, Name);
+            QTest::keyClick(name, Qt::Key_Return);
             return;
         }
         // Written, not typed: typed, a path opens the completer's list.
@@ -272,9 +290,8 @@ const Window_Case Cases[] = {
      [](const Opened &Window) {
          Retype(static_cast<TForm_Text_Messages *>(Window.Form)->Edit_Text, "HELLO");
      },
-     {"Text: HELLO", "Letters: chosen", "Key pair to encode: 17, 3233",
-      "Coded blocks: 937 1924 717", "Coded blocks to decode: 937 1924 717",
-      "Key pair to decode: 2753, 3233", "Text back: HELLO"},
+     {"Text: HELLO", "Code: Letters", "Key pair to encode: 17, 3233", "Coded blocks: 937 1924 717",
+      "Coded blocks to decode: 937 1924 717", "Key pair to decode: 2753, 3233", "Text back: HELLO"},
      [](const Opened &) { return Lines{"2 letters a block: 2626 < 3233 \xE2\x89\xA4 262626."}; },
      ""},
     {"BreakAKey",
@@ -576,6 +593,92 @@ TEST(SaveWorkingInTheWorkingWindowTest, TabReachesSaveOnceTheUserIsInTheWindow) 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window.Save->Widget());
     window.Form->Close();
+}
+
+TEST(SaveWorkingInTheWorkingWindowTest, APathUnderProcTypedIntoTheDialogSaysWhy) {
+    // Typed key by key, the dialog lists /proc while the name is typed; its
+    // files are never read (/proc/kmsg would block as root).
+    SaveWorkingWindowTest::SetUpTestSuite();
+    std::shared_ptr<TForm> keep;
+    const Window_Case &working = Cases[0];
+    const Opened window = working.Open(keep);
+    working.Enter(window);
+    const auto seen = std::make_shared<Dialog_Seen>();
+    const auto box = std::make_shared<Box_Seen>();
+    Answer_Dialog(seen, QStringLiteral("/proc/handout.txt"), {}, Entry::Typed);
+    Answer_Box(box, QMessageBox::Ok);
+    Click(window.Save);
+    ASSERT_TRUE(seen->Shown);
+    ASSERT_TRUE(QTest::qWaitFor([&box] { return box->Shown; }, 5000));
+    EXPECT_EQ(box->Title.toStdString(), "Save Working");
+    const QRegularExpression message(
+        QStringLiteral("^Could not save /proc/handout\\.txt: [A-Z][^\\n]+\\.$"));
+    EXPECT_TRUE(message.match(box->Text).hasMatch()) << box->Text.toStdString();
+    Stop_Watching();
+    window.Form->Close();
+}
+
+TEST(SaveWorkingInTheWorkingWindowTest, TheDialogTellsTypesByTheirNamesAlone) {
+    SaveWorkingWindowTest::SetUpTestSuite();
+    std::shared_ptr<TForm> keep;
+    const Window_Case &working = Cases[0];
+    const Opened window = working.Open(keep);
+    working.Enter(window);
+    // Each file's contents say another type than its name.
+    const QTemporaryDir folder(Temporary_Name());
+    const struct {
+        const char *Name;
+        QByteArray Contents;
+        const char *Type;
+    } cases[] = {
+        {"handout", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", "File"},
+        {"notes.txt", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", "plain text document"},
+        {"picture.pdf", "\x89PNG\r\n\x1a\n", "PDF document"},
+    };
+    for (const auto &c : cases) {
+        QFile file(folder.filePath(QString::fromLatin1(c.Name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.Contents);
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("handouts.pdf")));
+    auto types = std::make_shared<std::vector<std::string>>();
+    When_Shown<QFileDialog>([&folder, &cases, types](QFileDialog *dialog) {
+        const QAbstractFileIconProvider *provider = dialog->iconProvider();
+        if (provider != nullptr) {
+            for (const auto &c : cases) {
+                types->push_back(
+                    provider->type(QFileInfo(folder.filePath(QString::fromLatin1(c.Name))))
+                        .toStdString());
+            }
+            types->push_back(
+                provider->type(QFileInfo(folder.filePath(QStringLiteral("handouts.pdf"))))
+                    .toStdString());
+        }
+        dialog->reject();
+    });
+    Click(window.Save);
+    ASSERT_TRUE(QTest::qWaitFor([types] { return !types->empty(); }, 5000));
+    EXPECT_EQ(*types, (Lines{"File", "plain text document", "PDF document", "Folder"}));
+    Stop_Watching();
+    window.Form->Close();
+}
+
+TEST(SaveWorkingInTextMessagesTest, TheChosenCodeIsTheCodeField) {
+    SaveWorkingWindowTest::SetUpTestSuite();
+    std::shared_ptr<TForm> keep;
+    const Window_Case &text_messages = Cases[2];
+    ASSERT_EQ(std::string(text_messages.Name), "TextMessages");
+    const Opened window = text_messages.Open(keep);
+    text_messages.Enter(window);
+    auto *form = static_cast<TForm_Text_Messages *>(window.Form);
+    Click(form->RadioButton_Character_Codes);
+    ASSERT_TRUE(form->RadioButton_Character_Codes->Checked());
+    const Lines fields = Read_Handout(window.Form, window.Working).Fields;
+    EXPECT_NE(std::find(fields.begin(), fields.end(), "Code: Character codes"), fields.end());
+    for (const std::string &field : fields) {
+        EXPECT_FALSE(field.starts_with("Code: Letters") || field.find("chosen") != field.npos)
+            << field;
+    }
 }
 
 } // namespace

@@ -1,17 +1,21 @@
 // Handouts as the platform layer makes them, apart from any window: the
-// file that a chosen name stands for, the folder the dialog starts in, the
-// text file's lines, the PDF's pages (every line whole on one page and
-// within the margins, the paper of the locale, page numbers), and a write
-// that fails: the system's reason, and the file that was there left as it
-// was.
+// file that a chosen name stands for, the folder the dialog starts in and
+// the one kept in the settings, the text file's lines, the PDF's pages
+// (every line within the margins, table rows whole and set smaller where too
+// wide, prose wrapped at its size, the paper of the locale, page numbers),
+// and a write that fails: the system's reason, and the file that was there
+// left as it was.
 #include "vcl/Save_Working.h"
+#include "vcl/Zoom.h"
 
 #include "Pdf_Text.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -80,6 +84,56 @@ TEST(HandoutStartFolderTest, LastUsedElseDocumentsElseHome) {
         EXPECT_EQ(Handout_Start_Folder(c.Last, c.Documents, h), c.Expected)
             << "last '" << c.Last << "', documents '" << c.Documents << "'";
     }
+}
+
+// The program's settings file, under the run's own XDG_CONFIG_HOME.
+QString Settings_File() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/corvane/rsa-encrypt-decrypt.conf");
+}
+
+TEST(KeptHandoutFolderTest, AFolderNamedInFullElseNone) {
+    const QTemporaryDir kept(QDir::tempPath() + QStringLiteral("/save_working_test-XXXXXX"));
+    const QByteArray folder = kept.path().toUtf8();
+    const struct {
+        const char *Name;
+        QByteArray Contents;
+        std::string Expected;
+    } cases[] = {
+        {"a kept folder", "[Handout]\nFolder=" + folder + "\n", folder.toStdString()},
+        {"empty", "", ""},
+        {"empty value", "[Handout]\nFolder=\n", ""},
+        {"a relative path", "[Handout]\nFolder=handouts/of/today\n", ""},
+        {"a list", "[Handout]\nFolder=/tmp, /home, /\n", ""},
+        {"a number", "[Handout]\nFolder=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n", ""},
+        {"binary", QByteArray("\x00\xff\xfe[\x01=\x02\n\x7f/x", 12), ""},
+        {"another section", "[View]\nZoom=150\nFolder=" + folder + "\n", ""},
+    };
+    // Qt reads a settings file again only when its size or time changed:
+    // neighbours differ in size.
+    QDir().mkpath(QFileInfo(Settings_File()).path());
+    for (const auto &c : cases) {
+        QFile file(Settings_File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.Contents);
+        file.close();
+        EXPECT_EQ(Kept_Handout_Folder(), c.Expected) << c.Name;
+    }
+    QFile::remove(Settings_File());
+    EXPECT_EQ(Kept_Handout_Folder(), "") << "with no settings";
+}
+
+TEST(KeptHandoutFolderTest, KeptAtOnceBesideTheZoom) {
+    QFile::remove(Settings_File());
+    const QTemporaryDir kept(QDir::tempPath() + QStringLiteral("/save_working_test-XXXXXX"));
+    Zoom::Keep_Percent(150);
+    Keep_Handout_Folder(kept.path().toStdString());
+    QFile file(Settings_File());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the folder was not written at once";
+    EXPECT_TRUE(file.readAll().contains(kept.path().toUtf8()));
+    EXPECT_EQ(Kept_Handout_Folder(), kept.path().toStdString());
+    EXPECT_EQ(Zoom::Kept_Percent(), 150);
+    QFile::remove(Settings_File());
 }
 
 TEST(HandoutLinesTest, TitleMomentFieldsLinesThenTheWorking) {
@@ -233,30 +287,117 @@ TEST_F(HandoutWriteTest, ALongTableBreaksBetweenLinesAcrossPages) {
     EXPECT_EQ(found, expected);
 }
 
-TEST_F(HandoutWriteTest, ALineTooWideForThePageIsSetSmallerOnOneLine) {
-    THandout handout = Long_Table(2);
-    std::string wide;
-    for (int column = 0; column < 40; ++column) {
-        wide += "  " + std::to_string(1000 + column);
+// The text of a line of words, as its words joined by spaces.
+std::string Joined(const std::vector<Pdf_Text::Word> &Line) {
+    std::string text;
+    for (const Pdf_Text::Word &word : Line) {
+        text += (text.empty() ? "" : " ") + word.Text;
     }
-    handout.Working.push_back(wide);
-    handout.Lines.push_back("A message as long as a window may write it, which reaches far "
-                            "beyond the margin of a page set in the text's own size.");
-    const QString path = Path("wide.pdf");
-    ASSERT_EQ(Write_Handout(handout, Saved_At, File(path, Pdf)), "");
-    const Lines lines = Pdf_Text::Lines(path);
-    EXPECT_NE(
-        std::find(lines.begin(), lines.end(), Pdf_Text::Simplified(QString::fromStdString(wide))),
-        lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), handout.Lines.back()), lines.end());
-    // Every word ends inside the right margin of 20 mm.
-    const Pdf_Text::Word_Edges edges = Pdf_Text::Right_Edges(path);
+    return text;
+}
+
+double Height(const Pdf_Text::Word &Word) {
+    return Word.Bottom - Word.Top;
+}
+
+// Every word ends inside the right margin of 20 mm.
+void Expect_Within_Margin(const QString &Path) {
+    const Pdf_Text::Word_Edges edges = Pdf_Text::Right_Edges(Path);
     ASSERT_GT(edges.Page_Width, 500.0);
     ASSERT_FALSE(edges.Right.empty());
     const double margin = 20 / 25.4 * 72;
     for (double right : edges.Right) {
         EXPECT_LE(right, edges.Page_Width - margin + 0.5);
     }
+}
+
+TEST_F(HandoutWriteTest, ATableRowTooWideForThePageIsSetSmallerOnOneLine) {
+    THandout handout = Long_Table(2);
+    std::string wide;
+    for (int column = 0; column < 40; ++column) {
+        wide += "  " + std::to_string(1000 + column);
+    }
+    handout.Working.push_back(wide);
+    const QString path = Path("wide.pdf");
+    ASSERT_EQ(Write_Handout(handout, Saved_At, File(path, Pdf)), "");
+    const Lines lines = Pdf_Text::Lines(path);
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), Pdf_Text::Simplified(QString::fromStdString(wide))),
+        lines.end());
+    // Smaller than the rows that fit.
+    const auto rows = Pdf_Text::Word_Lines(path);
+    const auto row_of = [&rows](const std::string &First) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [&First](const auto &Line) { return Line.front().Text == First; });
+    };
+    const auto fitting = row_of("1"), too_wide = row_of("1000");
+    ASSERT_NE(fitting, rows.end());
+    ASSERT_NE(too_wide, rows.end());
+    EXPECT_LT(Height(too_wide->front()), Height(fitting->front()) - 0.5);
+    Expect_Within_Margin(path);
+}
+
+TEST_F(HandoutWriteTest, AProseLineTooWideForThePageWrapsAtItsSizeWithItsContinuationIndented) {
+    THandout handout = Long_Table(2);
+    const std::string prose =
+        "A message as long as a window may write it, which reaches far beyond the margin of a "
+        "page set in the text's own size, and goes on past a second line of the page as well, "
+        "so that it needs a third line of its own to be read to its end.";
+    handout.Lines.push_back(prose);
+    handout.Fields.push_back("Coded blocks: " + std::string(120, '7'));
+    const QString path = Path("prose.pdf");
+    ASSERT_EQ(Write_Handout(handout, Saved_At, File(path, Pdf)), "");
+    const auto lines = Pdf_Text::Word_Lines(path);
+    const auto starting = [&lines](const std::string &Start) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&Start](const auto &Line) { return Joined(Line).starts_with(Start); });
+    };
+    const auto field = starting("Message: 65");
+    ASSERT_NE(field, lines.end());
+    const double body_height = Height(field->front());
+    struct Case {
+        const char *Name;
+        std::string Text;
+        std::size_t Least_Lines;
+        bool Broken_In_A_Word;
+    };
+    const Case cases[] = {
+        {"a message", prose, 3, false},
+        {"a field of one long word", "Coded blocks: " + std::string(120, '7'), 2, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto first = starting(c.Text.substr(0, 12));
+        ASSERT_NE(first, lines.end());
+        // The line and its continuation, read together, are the whole text.
+        std::string text;
+        auto line = first;
+        for (; line != lines.end() && text.size() < c.Text.size(); ++line) {
+            text += (text.empty() || line == first ? "" : " ") + Joined(*line);
+        }
+        const auto count = static_cast<std::size_t>(line - first);
+        ASSERT_GE(count, c.Least_Lines);
+        if (c.Broken_In_A_Word) {
+            // A word wider than the page breaks where it must.
+            std::string letters = c.Text;
+            std::erase(letters, ' ');
+            std::erase(text, ' ');
+            EXPECT_EQ(text, letters);
+        } else {
+            EXPECT_EQ(text, Pdf_Text::Simplified(QString::fromStdString(c.Text)));
+        }
+        // At the body size, each continuation indented alike.
+        for (auto at = first; at != line; ++at) {
+            for (const Pdf_Text::Word &word : *at) {
+                EXPECT_NEAR(Height(word), body_height, 0.1) << word.Text;
+            }
+            if (at != first) {
+                EXPECT_GT(at->front().Left, first->front().Left + 10) << Joined(*at);
+                EXPECT_NEAR(at->front().Left, std::next(first)->front().Left, 0.5) << Joined(*at);
+            }
+        }
+    }
+    Expect_Within_Margin(path);
 }
 
 TEST_F(HandoutWriteTest, AFailedWriteGivesTheReasonAndLeavesTheFileThatWasThere) {

@@ -88,14 +88,23 @@ std::vector<std::string> Handout_Lines(const THandout &Handout, const std::strin
 // name takes the chosen file type's kind, and its extension is added.
 THandout_File Handout_File(const std::string &Chosen, THandout_Kind Chosen_Type);
 
-// Where the dialog starts: the folder saved to last in this run, else the user's
-// documents folder where it exists, else the home folder.
+// The folder saved to last, as kept in the user's settings: empty where none
+// is kept or the value is not a full path. Keeping writes and syncs the file;
+// a settings folder that cannot be written costs nothing but the keeping.
+std::string Kept_Handout_Folder();
+void Keep_Handout_Folder(const std::string &Folder);
+
+// Where the dialog starts: the folder saved to last (Last) where it still
+// exists, else the user's documents folder where it exists, else the home
+// folder.
 std::string Handout_Start_Folder(const std::string &Last, const std::string &Documents,
                                  const std::string &Home);
 
 // The handout as a PDF document, on the locale's paper (Letter where the
-// locale's paper is Letter, else A4): the working in a fixed pitch, every
-// line whole on one page and within the margins, pages numbered.
+// locale's paper is Letter, else A4), every line within the margins, pages
+// numbered: the working in a fixed pitch, each of its rows whole on one line
+// of one page (set smaller where it is too wide); the title, fields and
+// lines at their own size, wrapped where too wide, the continuation indented.
 std::string Handout_Pdf(const THandout &Handout, const std::string &Saved_At);
 
 // Writes the handout to File; returns an empty text, or the system's reason

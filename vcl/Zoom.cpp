@@ -1,6 +1,7 @@
 #include "vcl/Zoom.h"
 
 #include "vcl/Form.h"
+#include "vcl/Settings.h"
 
 #include <QSettings>
 #include <QString>
@@ -16,14 +17,6 @@ namespace Zoom {
 namespace {
 
 int current = Smallest;
-
-// The settings file: native format (an INI file under the user's XDG config
-// folder on this desktop), named for the program.
-std::unique_ptr<QSettings> Settings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("corvane"),
-                                       QStringLiteral("rsa-encrypt-decrypt"));
-}
 
 const QString Key = QStringLiteral("View/Zoom");
 
@@ -93,7 +86,7 @@ TListeners<int> &Changes() {
 }
 
 int Kept_Percent() {
-    const std::unique_ptr<QSettings> settings = Settings();
+    const std::unique_ptr<QSettings> settings = User_Settings();
     if (settings->status() != QSettings::NoError) {
         return Smallest;
     }
@@ -107,7 +100,7 @@ int Kept_Percent() {
 }
 
 void Keep_Percent(int Value) {
-    const std::unique_ptr<QSettings> settings = Settings();
+    const std::unique_ptr<QSettings> settings = User_Settings();
     settings->setValue(Key, Value);
     settings->sync();
 }

@@ -5,7 +5,12 @@
 # ending in .pdf gives a PDF whose text holds the working; Ctrl+S in the
 # Working window proposes working.txt in the folder used last, and Return
 # saves the text file; a name in a missing folder fails with a message box
-# titled "Save Working", after which the window still shows its working.
+# titled "Save Working", after which the window still shows its working; a
+# path under /proc typed letter by letter, so that the dialog lists /proc's
+# files as it is typed (as root too, where reading /proc/kmsg would block),
+# fails with "Could not save /proc/handout.txt: REASON."; and the folder
+# saved to last is where the dialog opens after a restart. Every wait is
+# bounded: a program that hangs fails the test.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -37,14 +42,41 @@ wait_file() {
     fail "$2"
 }
 
-start_program
-xdotool type --delay 20 "65"
-xdotool key --delay 20 Tab Tab Tab # Paste, Paste, then the key-pair field
-xdotool type --delay 20 "17, 3233"
-xdotool key --delay 20 Tab space   # the first Encode / Decode button
-xdotool key F2
-view=$(wait_window "Working")
-[[ $(xdotool getwindowfocus) == "$window" ]] || fail "the Working window took the keyboard"
+# Opens the dialog by Ctrl+S in the Working window; sets dialog.
+open_dialog() {
+    wait_window_gone "$dialog_title" "the file dialog stays open"
+    xdotool windowfocus --sync "$view"
+    xdotool key ctrl+s
+    dialog=$(wait_window "$dialog_title")
+    xdotool windowfocus --sync "$dialog"
+}
+
+# Waits (at most ten seconds) for the message box that follows the dialog;
+# sets message.
+wait_message() {
+    message=""
+    for _ in $(seq 100); do
+        message=$(windows_titled "$dialog_title" | grep -vx "$dialog" | head -n1 || true)
+        [[ -n $message ]] && return
+        sleep 0.1
+    done
+    fail "$1"
+}
+
+# Starts the program, encodes 65 with 17, 3233 and opens the Working window
+# by F2; sets view.
+start_with_working() {
+    start_program
+    xdotool type --delay 20 "65"
+    xdotool key --delay 20 Tab Tab Tab # Paste, Paste, then the key-pair field
+    xdotool type --delay 20 "17, 3233"
+    xdotool key --delay 20 Tab space   # the first Encode / Decode button
+    xdotool key F2
+    view=$(wait_window "Working")
+    [[ $(xdotool getwindowfocus) == "$window" ]] || fail "the Working window took the keyboard"
+}
+
+start_with_working
 
 # The mouse on "Save...", at the Working window's bottom left.
 eval "$(xdotool getwindowgeometry --shell "$view")"
@@ -61,11 +93,7 @@ pdftotext -layout "$documents/handout.pdf" - | tr -s ' ' | grep -qF "$working_li
 echo "ok: Save... opens the dialog in the documents folder and a name ending in .pdf saves a PDF"
 
 # Ctrl+S in the Working window; the proposed name, in the folder used last.
-wait_window_gone "$dialog_title" "the file dialog stays open"
-xdotool windowfocus --sync "$view"
-xdotool key ctrl+s
-dialog=$(wait_window "$dialog_title")
-xdotool windowfocus --sync "$dialog"
+open_dialog
 xdotool key Return
 wait_file "$documents/working.txt" "Ctrl+S and Return did not save working.txt in the folder used last"
 mapfile -t lines <"$documents/working.txt"
@@ -77,26 +105,53 @@ mapfile -t lines <"$documents/working.txt"
 echo "ok: Ctrl+S proposes working.txt and saves the text file"
 
 # A name in a folder that does not exist: the dialog closes and a message
-# box of the same title says why. (Typed, a path under /proc would open the
-# list of its files over the field; the widget tests save there.)
-wait_window_gone "$dialog_title" "the file dialog stays open"
-xdotool windowfocus --sync "$view"
-xdotool key ctrl+s
-dialog=$(wait_window "$dialog_title")
-xdotool windowfocus --sync "$dialog"
+# box of the same title says why.
+open_dialog
 xdotool key --delay 50 ctrl+a
 xdotool type --delay 20 "missing-folder/handout.txt"
 xdotool key Return
-message=""
-for _ in $(seq 100); do
-    message=$(windows_titled "$dialog_title" | grep -vx "$dialog" | head -n1 || true)
-    [[ -n $message ]] && break
-    sleep 0.1
-done
-[[ -n $message ]] || fail "no message box after a save into a missing folder"
+wait_message "no message box after a save into a missing folder"
 xdotool windowfocus --sync "$message"
 xdotool key Return
 wait_window_gone "$dialog_title" "the message box stays open"
 [[ -n $(windows_titled "Working") ]] || fail "the Working window went away"
 [[ ! -e $documents/missing-folder ]] || fail "the missing folder appeared"
 echo "ok: a save into a missing folder ends in a message box and the Working window stays"
+
+# A path under /proc, typed: the dialog lists the folder's files while the
+# rest is typed, and the save fails as any other, with a message box (whose
+# text the widget tests read).
+open_dialog
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 50 "/proc/handout.txt"
+xdotool key Return
+wait_message "no message box after a save under /proc: the program hangs"
+[[ ! -e /proc/handout.txt ]] || fail "/proc/handout.txt was written"
+xdotool windowfocus --sync "$message"
+xdotool key Return
+wait_window_gone "$dialog_title" "the message box stays open"
+[[ -n $(windows_titled "Working") ]] || fail "the Working window went away"
+echo "ok: a path under /proc typed into the dialog ends in a message box and the Working window stays"
+
+# The folder saved to last is kept in the settings: after a restart the
+# dialog opens there, and Return saves the proposed name in it.
+handouts=$home/handouts
+mkdir -p "$handouts"
+open_dialog
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 20 "$handouts/first.txt"
+xdotool key Return
+wait_file "$handouts/first.txt" "no first.txt in the folder typed"
+wait_window_gone "$dialog_title" "the file dialog stays open"
+xdotool windowfocus --sync "$window"
+xdotool key alt+F4
+wait_exit "Alt+F4 after saving"
+grep -qF "$handouts" "$XDG_CONFIG_HOME/corvane/rsa-encrypt-decrypt.conf" ||
+    fail "the settings do not keep the folder saved to last"
+start_with_working
+open_dialog
+xdotool key Return
+wait_file "$handouts/working.txt" "after a restart, the dialog did not open in the folder saved to last"
+[[ $(head -n1 "$handouts/working.txt") == "Working" ]] ||
+    fail "working.txt in the folder saved to last is not the working"
+echo "ok: after a restart the dialog opens in the folder saved to last"
