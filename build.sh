@@ -7,11 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What building and running the program needs: the compiler and build tools,
-# Qt's development files (whose OpenGL part wants libgl-dev), the font that
-# stands in for the layouts' Arial, and Qt's X11 platform plugin.
+# Qt's development files (whose OpenGL part wants libgl-dev), OpenSSL's for
+# SHA-256, the font that stands in for the layouts' Arial, and Qt's X11
+# platform plugin.
 PROGRAM_PACKAGES=(
     cmake make g++ pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libssl-dev
     fonts-liberation2 qt6-qpa-plugins
 )
 # What only the tests, the fuzz targets, the memory check, the package check

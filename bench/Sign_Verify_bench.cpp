@@ -5,7 +5,8 @@
 // follows, both sides and the working are worked out again) and in the
 // message received (the verifying side alone). Beside them, the texts alone
 // for the same inputs, one digest alone, and the whole twin-message search
-// with n = 2147483647 (112,684 variants).
+// with n = 2147483647 (112,684 variants) beside the same search in Python
+// with hashlib (bench/twin_search.py), and the ratio of their times.
 #include "Widget_Bench.h"
 #include "sign_verify/Sign_Verify_Text.h"
 #include "sign_verify/Sign_Verify_Unit.h"
@@ -17,7 +18,10 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <ctime>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -73,7 +77,51 @@ void One_Digest(benchmark::State &state) {
     }
 }
 
+// What the Python reference tells of its search: the variants it tried and
+// its processor time for one search (the median of five), in milliseconds.
+struct Reference_Search {
+    unsigned long Variants = 0;
+    double Milliseconds = 0;
+};
+
+Reference_Search Run_Reference() {
+    Reference_Search reference;
+    FILE *pipe = popen("python3 '" TWIN_SEARCH_REFERENCE "' 2>/dev/null", "r");
+    if (pipe == nullptr) {
+        return reference;
+    }
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        output += buffer;
+    }
+    pclose(pipe);
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("variants: ")) {
+            reference.Variants = std::stoul(line.substr(10));
+        } else if (line.starts_with("processor_ms: ")) {
+            reference.Milliseconds = std::stod(line.substr(14));
+        }
+    }
+    return reference;
+}
+
+double Thread_Processor_Seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The search, with the reference's processor time beside it (python_ms,
+// run once) and the ratio of this search's processor time to it.
 void Twin_Search(benchmark::State &state) {
+    static const Reference_Search reference = Run_Reference();
+    if (reference.Variants != 112684U || reference.Milliseconds <= 0) {
+        state.SkipWithError("bench/twin_search.py did not end after 112684 variants");
+        return;
+    }
+    const double start = Thread_Processor_Seconds();
     for (auto _ : state) {
         const Sign_Verify_Text::Twin_Report report =
             Sign_Verify_Text::Find_Twins("I owe Bob 10 euros.", "I owe Bob 10000 euros.",
@@ -82,6 +130,10 @@ void Twin_Search(benchmark::State &state) {
             state.SkipWithError("the search did not end after 112684 variants");
         }
     }
+    const double milliseconds =
+        (Thread_Processor_Seconds() - start) * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["python_ms"] = reference.Milliseconds;
+    state.counters["ratio"] = milliseconds / reference.Milliseconds;
 }
 
 } // namespace

@@ -122,9 +122,10 @@ echo "ok: the package holds the same files; desktop entry and metainfo validate"
 
 # Everything the program cannot start without, also on a system that installs
 # no recommended packages: Qt's X11 platform plugin is only recommended by the
-# Qt libraries.
+# Qt libraries; libcrypto, for SHA-256, comes in libssl3.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for needed in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libssl3 \
+    libc6; do
     pattern=", ${needed}[ ,]"
     [[ ", $depends," =~ $pattern ]] || fail "the package does not depend on $needed: $depends"
 done

@@ -1,8 +1,10 @@
 #include "sign_verify/Twin_Search.h"
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
-#include <unordered_map>
+#include <vector>
 
 #include <pthread.h>
 
@@ -16,17 +18,85 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint64_t Check_Every = 256;
 constexpr auto Report_Every = std::chrono::milliseconds(33);
 
+// The fingerprints one side has seen, each with the first variant that gave
+// it: open addressing in one array, with no allocation per entry, at most
+// half full, so that a lookup seldom looks past its first slot.
+class Seen_Table {
+public:
+    // Room for Expected entries, so that a search of the usual length never
+    // grows the table.
+    explicit Seen_Table(std::size_t Expected) {
+        Allocate(std::bit_ceil(std::max<std::size_t>(2 * Expected, 16)));
+    }
+
+    // Keeps Variant for Fingerprint unless one is kept already.
+    void Insert(std::uint64_t Fingerprint, std::uint64_t Variant) {
+        Slot &slot = slots_[Index_Of(Fingerprint)];
+        if (slot.Variant != 0) {
+            return;
+        }
+        slot = {Fingerprint, Variant};
+        if (++count_ * 2 > slots_.size()) {
+            Grow();
+        }
+    }
+
+    // The variant kept for Fingerprint, or 0 when none is.
+    std::uint64_t Find(std::uint64_t Fingerprint) const {
+        return slots_[Index_Of(Fingerprint)].Variant;
+    }
+
+private:
+    // Variant 0 marks an empty slot: variants count from 1.
+    struct Slot {
+        std::uint64_t Fingerprint = 0, Variant = 0;
+    };
+
+    void Allocate(std::size_t Size) {
+        slots_.assign(Size, Slot{});
+        mask_ = Size - 1;
+        shift_ = 64 - static_cast<unsigned>(std::countr_zero(Size));
+        count_ = 0;
+    }
+
+    void Grow() {
+        const std::vector<Slot> old = std::move(slots_);
+        Allocate(old.size() * 2);
+        for (const Slot &slot : old) {
+            if (slot.Variant != 0) {
+                slots_[Index_Of(slot.Fingerprint)] = slot;
+                ++count_;
+            }
+        }
+    }
+
+    // Where Fingerprint is kept, or the empty slot where it would go.
+    // Fibonacci hashing spreads the fingerprints of a small modulus, which
+    // lie close together, over the whole table.
+    std::size_t Index_Of(std::uint64_t Fingerprint) const {
+        std::size_t i = static_cast<std::size_t>((Fingerprint * 0x9E3779B97F4A7C15ULL) >> shift_);
+        while (slots_[i].Variant != 0 && slots_[i].Fingerprint != Fingerprint) {
+            i = (i + 1) & mask_;
+        }
+        return i;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    unsigned shift_ = 0;
+    std::size_t count_ = 0;
+};
+
 // One text's variants: builds each in one buffer and keeps the first variant
 // number that gave each fingerprint.
 class Side {
 public:
+    // About sqrt(n) variants a side are expected.
     Side(std::string_view Text, std::uint64_t Modulus, Digest_Function Hash)
-        : text_(Text), modulus_(Modulus), hash_(Hash) {
+        : text_(Text), modulus_(Modulus), hash_(Hash),
+          seen_(static_cast<std::size_t>(std::sqrt(static_cast<double>(Modulus))) + 1) {
         text_ += ' ';
         base_size_ = text_.size();
-        // About sqrt(n) variants a side are expected; room for them up front
-        // saves growing the table as the search goes.
-        seen_.reserve(static_cast<std::size_t>(std::sqrt(static_cast<double>(Modulus))) + 1);
     }
 
     // The fingerprint of variant K, which is kept unless seen before.
@@ -34,22 +104,19 @@ public:
         text_.resize(base_size_);
         text_ += std::to_string(K);
         const std::uint64_t fingerprint = Fingerprint(hash_(text_), modulus_);
-        seen_.try_emplace(fingerprint, K);
+        seen_.Insert(fingerprint, K);
         return fingerprint;
     }
 
     // The variant that first gave Fingerprint, or 0 when none did.
-    std::uint64_t Seen(std::uint64_t Fingerprint) const {
-        const auto found = seen_.find(Fingerprint);
-        return found == seen_.end() ? 0 : found->second;
-    }
+    std::uint64_t Seen(std::uint64_t Fingerprint) const { return seen_.Find(Fingerprint); }
 
 private:
     std::string text_;
     std::size_t base_size_;
     std::uint64_t modulus_;
     Digest_Function hash_;
-    std::unordered_map<std::uint64_t, std::uint64_t> seen_;
+    Seen_Table seen_;
 };
 
 } // namespace

@@ -42,6 +42,21 @@ TEST(SignVerifyText, DigestIsSha256OfTheUtf8Bytes) {
     for (const auto &c : cases) {
         EXPECT_EQ(Hex(Sha256(c.message)), c.hex) << c.message;
     }
+    // FIPS 180-2's million a's, many blocks long; and the same digests on a
+    // thread of its own, as the twin search takes them.
+    const std::string million(1000000, 'a');
+    EXPECT_EQ(Hex(Sha256(million)),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    std::vector<std::string> on_thread;
+    std::thread([&] {
+        for (const auto &c : cases) {
+            on_thread.push_back(Hex(Sha256(c.message)));
+        }
+    }).join();
+    ASSERT_EQ(on_thread.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(on_thread[i], cases[i].hex) << cases[i].message;
+    }
 }
 
 TEST(SignVerifyText, FingerprintIsTheDigestAsOneNumberModuloN) {
@@ -304,6 +319,35 @@ TEST(SignVerifyText, TwinSearchFindsTheWorkedExamples) {
     EXPECT_EQ(Found_Line(25, 453),
               "Found twin messages after 25 variants: both have the fingerprint 453.");
     EXPECT_EQ(Variant("I owe Bob 10 euros.", 13), "I owe Bob 10 euros. 13");
+}
+
+// A made-up digest whose fingerprint under n = 10007 is chosen by the
+// variant: "A k" gives 2 (k mod 1500), so variants 1500 apart share one;
+// "B k" gives 2k + 1, apart from "B 2500", which gives 14, the fingerprint
+// of "A 7" (and of "A 1507").
+Digest Chosen_Digest(std::string_view Bytes) {
+    const std::uint64_t k = std::stoull(std::string(Bytes.substr(Bytes.rfind(' ') + 1)));
+    const std::uint64_t value = Bytes.starts_with("A ") ? 2 * (k % 1500)
+                                : k == 2500             ? 14
+                                                        : 2 * k + 1;
+    Digest digest{};
+    for (std::size_t i = 0; i < 8; ++i) {
+        digest[digest.size() - 1 - i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    return digest;
+}
+
+// Thousands of fingerprints a side, far more than the about 100 that the
+// tables are made for under n = 10007, are all kept and found again, each
+// with the first variant that gave it.
+TEST(SignVerifyText, TwinSearchKeepsTheFirstVariantOfEveryFingerprintPastTheExpectedCount) {
+    const Twin_Report report =
+        Find_Twins("A", "B", 10007, Chosen_Digest, std::stop_token(), nullptr);
+    EXPECT_TRUE(report.Found);
+    EXPECT_EQ(report.Variants, 5000U);
+    EXPECT_EQ(report.Sign_Variant, "A 7");
+    EXPECT_EQ(report.Slip_Variant, "B 2500");
+    EXPECT_EQ(report.Fingerprint, 14U);
 }
 
 // A digest that takes its time, so that a search lasts long enough to be
