@@ -88,7 +88,9 @@ struct Key_Set_Numbers {
 
 struct Key_Set_Result {
     Key_Set_Error Error = Key_Set_Error::Incomplete;
-    Key_Set_Numbers Numbers; // complete only when Error is None
+    // Complete only when Error is None; where only e is at fault (No_Exponent
+    // on), P, Q, N and Phi are set, and E too where it shares a factor.
+    Key_Set_Numbers Numbers;
     // The exponent used for an empty e once phi is known, when one exists.
     std::optional<std::uint64_t> Smallest_E;
 };

@@ -83,6 +83,17 @@ std::string Right_Aligned(std::string_view Text, std::size_t Width) {
     return result;
 }
 
+std::string Product_Text(const std::vector<std::uint64_t> &Factors) {
+    std::string product;
+    for (const std::uint64_t factor : Factors) {
+        if (!product.empty()) {
+            product += " \xC3\x97 ";
+        }
+        product += Number_Text(factor);
+    }
+    return product;
+}
+
 std::optional<Coded_Row> Transform_Row(std::string_view Message, std::string_view Key_Pair) {
     const Key_Numbers key = Split_Key_Pair(Key_Pair);
     if (key.Modulus <= 0 || key.Exponent <= 0) {

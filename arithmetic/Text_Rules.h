@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Text_Rules {
 
@@ -76,6 +77,10 @@ template <class Visitor> void For_Each_Character(std::string_view Text, Visitor 
 // Text right-aligned in a column Width characters wide; a longer text is
 // left as it is.
 std::string Right_Aligned(std::string_view Text, std::size_t Width);
+
+// A number's factors as the windows write them, "2 × 2 × 3" (U+00D7 in
+// UTF-8), in the order given.
+std::string Product_Text(const std::vector<std::uint64_t> &Factors);
 
 // The coded message for Message under Key_Pair, or none when the key pair
 // lacks a positive exponent or modulus.

@@ -198,14 +198,9 @@ std::string Pair_Message(const Factoring::Pair_Check &Check) {
     case Pair_Error::Modulus_Square:
         return "n is the square of the prime " + Number_Text(Check.Factors.front()) +
                ": the two primes must be different.";
-    case Pair_Error::Modulus_More_Factors: {
-        std::string factors;
-        for (const std::uint64_t factor : Check.Factors) {
-            factors +=
-                (factors.empty() ? "" : " " + std::string(Times_Sign) + " ") + Number_Text(factor);
-        }
-        return "n has more than two prime factors: " + factors + ".";
-    }
+    case Pair_Error::Modulus_More_Factors:
+        return "n has more than two prime factors: " + Text_Rules::Product_Text(Check.Factors) +
+               ".";
     case Pair_Error::Exponent_Out_Of_Range:
         return "e must be at least 3 and below phi(n).";
     case Pair_Error::Exponent_Shares_Factor:

@@ -72,6 +72,51 @@ Key_Set_Error Expected_Error(std::optional<std::uint64_t> p, std::optional<std::
     return Gcd(*e, phi) == 1 ? Key_Set_Error::None : Key_Set_Error::Exponent_Shares_Factor;
 }
 
+// "7 × 13" for 91, by trial division: each prime as often as it divides.
+std::string Factors_By_Trial_Division(std::uint64_t value) {
+    std::string product;
+    const auto add = [&product](std::uint64_t factor) {
+        product += (product.empty() ? "" : " \xC3\x97 ") + std::to_string(factor);
+    };
+    for (std::uint64_t divisor = 2; divisor * divisor <= value; ++divisor) {
+        for (; value % divisor == 0; value /= divisor) {
+            add(divisor);
+        }
+    }
+    if (value > 1) {
+        add(value);
+    }
+    return product;
+}
+
+// The line for the expected error, written here for the errors that name
+// numbers and taken from the window's rules for the fixed ones.
+std::string Expected_Line(Key_Set_Error error, std::optional<std::uint64_t> p,
+                          std::optional<std::uint64_t> q, std::optional<std::uint64_t> e) {
+    const auto not_prime = [](const char *name, std::uint64_t value) {
+        return std::string(name) + " is not a prime: " +
+               (value < 2 ? std::string("primes start at 2")
+                          : std::to_string(value) + " = " + Factors_By_Trial_Division(value)) +
+               ".";
+    };
+    switch (error) {
+    case Key_Set_Error::P_Not_Prime:
+        return not_prime("p", *p);
+    case Key_Set_Error::Q_Not_Prime:
+        return not_prime("q", *q);
+    case Key_Set_Error::No_Exponent:
+        // An empty e finds no exponent only where phi(n) is 2.
+        return "phi(n) = 2 leaves no exponent e from 3 up: choose larger primes.";
+    case Key_Set_Error::Exponent_Shares_Factor: {
+        const std::uint64_t phi = (*p - 1) * (*q - 1);
+        return "e shares the factor " + std::to_string(Gcd(*e, phi)) +
+               " with phi(n) = " + std::to_string(phi) + "; choose another e.";
+    }
+    default:
+        return Key_Set_Text::Error_Message(Key_Set::Key_Set_Result{.Error = error});
+    }
+}
+
 void Check_Filter(const std::string &raw, int start, int length) {
     const Filtered_Input kept =
         Keep_With_Caret([](std::string_view Text) { return Key_Set_Text::Filter_Input(Text); },
@@ -109,13 +154,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Check_Filter(p, static_cast<int>(seed % 16), static_cast<int>(seed / 16 % 16));
 
     const Key_Set_Text::Key_Set_View view = Key_Set_Text::Describe(p, q, e);
-    const Key_Set_Error expected = Expected_Error(
-        Key_Set_Text::Read_Input(p), Key_Set_Text::Read_Input(q), Key_Set_Text::Read_Input(e));
-    // An empty e finds no exponent only where phi(n) is 2.
-    Require(view.Error == Key_Set_Text::Error_Message(expected, 2), "the wrong error is shown");
+    const std::optional<std::uint64_t> p_read = Key_Set_Text::Read_Input(p),
+                                       q_read = Key_Set_Text::Read_Input(q),
+                                       e_read = Key_Set_Text::Read_Input(e);
+    const Key_Set_Error expected = Expected_Error(p_read, q_read, e_read);
+    Require(view.Error == Expected_Line(expected, p_read, q_read, e_read),
+            "the wrong error is shown");
     Require(view.Complete == (expected == Key_Set_Error::None), "a key set where none may be");
+    // n and phi(n) show wherever p and q make a modulus, whatever e is.
+    const bool modulus_made = expected == Key_Set_Error::None ||
+                              expected == Key_Set_Error::No_Exponent ||
+                              expected == Key_Set_Error::Exponent_Out_Of_Range ||
+                              expected == Key_Set_Error::Exponent_Shares_Factor;
+    Require(view.Modulus_N == (modulus_made ? std::to_string(*p_read * *q_read) : "") &&
+                view.Phi == (modulus_made ? std::to_string((*p_read - 1) * (*q_read - 1)) : ""),
+            "n and phi(n) are not shown exactly where p and q make a modulus");
     if (!view.Complete) {
-        Require(view.Public_Pair.empty() && view.Private_Pair.empty() && view.Working.empty(),
+        Require(view.Private_D.empty() && view.Public_Pair.empty() && view.Private_Pair.empty() &&
+                    view.Working.empty(),
                 "results shown with an error");
         return 0;
     }

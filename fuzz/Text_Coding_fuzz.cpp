@@ -118,6 +118,21 @@ void Check_Any_Input(const std::string &text, Code chosen, const std::string &en
                 "an incomplete decoding row shows a message or a text back");
     }
     Check_Coded_Blocks(view.Coded_Blocks, Text_Rules::Split_Key_Pair(encode_pair).Modulus);
+    // Each number to decode that is not below n gets its one line, where the
+    // row decodes at all; the others none.
+    if (view.Decode_Message.empty() && !view.Blocks.empty()) {
+        const std::int64_t n = Text_Rules::Split_Key_Pair(decode_pair).Modulus;
+        std::size_t not_below = 0, lines = 0;
+        bool decoded = false;
+        for (const std::string &line : view.Blocks) {
+            decoded = decoded || line.starts_with("Decoding with");
+            lines += line.find(", so no block was coded as it.") != std::string::npos ? 1 : 0;
+        }
+        for (const std::string_view run : Text_Coding::Digit_Runs(coded)) {
+            not_below += decoded && Text_Rules::Read_Number(run) >= n ? 1 : 0;
+        }
+        Require(lines == not_below, "a number to decode not below n without its one line");
+    }
     Require(Is_Plain_Ascii(view.Text_Back) &&
                 (view.Text_Back.empty() || view.Text_Back.back() != ' '),
             "the text back is not plain ASCII without spaces at its end");

@@ -1,5 +1,6 @@
 #include "key_set/Key_Set_Text.h"
 
+#include "arithmetic/Factoring.h"
 #include "arithmetic/Text_Rules.h"
 
 namespace Key_Set_Text {
@@ -67,24 +68,37 @@ std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus) {
     return Number_Text(Exponent) + ", " + Number_Text(Modulus);
 }
 
-std::string Error_Message(Key_Set_Error Error, std::uint64_t Phi) {
-    switch (Error) {
+std::string Not_Prime_Line(std::string_view Name, std::uint64_t Value) {
+    const std::string start = std::string(Name) + " is not a prime: ";
+    if (Value < 2) {
+        return start + "primes start at 2.";
+    }
+    return start + Number_Text(Value) + " = " +
+           Text_Rules::Product_Text(Factoring::Prime_Factors(Value)) + ".";
+}
+
+std::string Error_Message(const Key_Set::Key_Set_Result &Result, std::uint64_t P, std::uint64_t Q) {
+    const Key_Set::Key_Set_Numbers &numbers = Result.Numbers;
+    switch (Result.Error) {
     case Key_Set_Error::P_Not_Prime:
-        return "p is not a prime.";
+        return Not_Prime_Line("p", P);
     case Key_Set_Error::Q_Not_Prime:
-        return "q is not a prime.";
+        return Not_Prime_Line("q", Q);
     case Key_Set_Error::Same_Primes:
         return "p and q must be different primes.";
     case Key_Set_Error::Modulus_Too_Large:
         return "n = p " + std::string(Times_Sign) + " q must not be above " +
                Number_Text(Key_Set::Max_Modulus) + ", the largest modulus Encode / Decode takes.";
     case Key_Set_Error::No_Exponent:
-        return "phi(n) = " + Number_Text(Phi) +
+        return "phi(n) = " + Number_Text(numbers.Phi) +
                " leaves no exponent e from 3 up: choose larger primes.";
     case Key_Set_Error::Exponent_Out_Of_Range:
         return "e must be at least 3 and below phi(n).";
     case Key_Set_Error::Exponent_Shares_Factor:
-        return "e shares a factor with phi(n); choose another e.";
+        // The greatest common divisor: dividing e by any smaller common
+        // factor would still leave one.
+        return "e shares the factor " + Number_Text(Key_Set::Gcd(numbers.E, numbers.Phi)) +
+               " with phi(n) = " + Number_Text(numbers.Phi) + "; choose another e.";
     case Key_Set_Error::None:
     case Key_Set_Error::Incomplete:
         break;
@@ -101,20 +115,23 @@ std::string Same_Exponents_Line(const Key_Set::Key_Set_Numbers &Set) {
 }
 
 Key_Set_View Describe(std::string_view P, std::string_view Q, std::string_view E) {
-    const Key_Set::Key_Set_Result result =
-        Key_Set::Make_Key_Set(Read_Input(P), Read_Input(Q), Read_Input(E));
+    const std::optional<std::uint64_t> p = Read_Input(P), q = Read_Input(Q);
+    const Key_Set::Key_Set_Result result = Key_Set::Make_Key_Set(p, q, Read_Input(E));
     Key_Set_View view;
-    view.Error = Error_Message(result.Error, result.Numbers.Phi);
+    view.Error = Error_Message(result, p.value_or(0), q.value_or(0));
     if (result.Smallest_E) {
         view.Exponent_Hint = Number_Text(*result.Smallest_E);
+    }
+    const Key_Set::Key_Set_Numbers &set = result.Numbers;
+    // n is set once p and q have passed their checks.
+    if (set.N != 0) {
+        view.Modulus_N = Number_Text(set.N);
+        view.Phi = Number_Text(set.Phi);
     }
     if (result.Error != Key_Set_Error::None) {
         return view;
     }
-    const Key_Set::Key_Set_Numbers &set = result.Numbers;
     view.Complete = true;
-    view.Modulus_N = Number_Text(set.N);
-    view.Phi = Number_Text(set.Phi);
     view.Private_D = Number_Text(set.D);
     view.Public_Pair = Pair_Text(set.E, set.N);
     view.Private_Pair = Pair_Text(set.D, set.N);

@@ -32,10 +32,16 @@ using Working_Tables::Euclid_Lines;
 // "exponent, modulus", as the main window's key-pair fields hold a pair.
 std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus);
 
-// The line that says what is wrong; empty
-// when nothing is wrong or nothing can be said yet. Phi is phi(n), which the
-// line for No_Exponent names.
-std::string Error_Message(Key_Set::Key_Set_Error Error, std::uint64_t Phi = 0);
+// The line for a p or q (Name) that is not a prime: its prime factors,
+// smallest first, or for 0 and 1 that primes start at 2.
+std::string Not_Prime_Line(std::string_view Name, std::uint64_t Value);
+
+// The line that says what is wrong with the inputs P and Q (as read, 0 for
+// an empty field) that gave Result; empty when nothing is wrong or nothing
+// can be said yet. Where e is at fault, the line names phi(n), and the
+// factor that e shares with it.
+std::string Error_Message(const Key_Set::Key_Set_Result &Result, std::uint64_t P = 0,
+                          std::uint64_t Q = 0);
 
 // The line for a key set whose private exponent equals its public one, or ""
 // for any other.
@@ -47,6 +53,9 @@ struct Key_Set_View {
     std::string Error;
     // What to note about a complete key set: Same_Exponents_Line, or "".
     std::string Remark;
+    // n and phi(n) show once p and q make a modulus, also where only e is at
+    // fault, so that a better e can be chosen against them; d and the pairs
+    // only with a key set.
     std::string Modulus_N, Phi, Private_D, Public_Pair, Private_Pair;
     // The exponent used while the e field is empty, once one is known.
     std::string Exponent_Hint;

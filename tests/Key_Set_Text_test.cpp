@@ -69,31 +69,53 @@ TEST(KeySetTextTest, InputsReadAsNumbersAndPairsAreWrittenAsTheKeyPairFieldsHold
     EXPECT_EQ(Pair_Text(278248999, 486982313), "278248999, 486982313");
 }
 
-TEST(KeySetTextTest, BadInputShowsItsMessageAndNoResults) {
+// What is wrong is said with the numbers that show it: a p or q that is not
+// a prime with its prime factors, an e with the factor it shares with phi(n).
+// Where only e is at fault, n and phi(n) show, so that a better e can be
+// chosen against them; d and the pairs never show without a key set.
+TEST(KeySetTextTest, BadInputShowsItsMessageAndNoKeySet) {
     const struct {
         const char *Name;
         const char *p, *q, *e;
         std::string message;
         std::string hint;
+        std::string n, phi;
     } cases[] = {
-        {"p empty: nothing to say", "", "4", "4", "", ""},
-        {"p composite", "15", "", "", "p is not a prime.", ""},
-        {"p 1", "1", "", "", "p is not a prime.", ""},
-        {"p 0", "0", "9", "", "p is not a prime.", ""},
-        {"q empty: nothing to say", "7", "", "", "", ""},
-        {"q 1", "7", "1", "", "q is not a prime.", ""},
-        {"p equal to q", "7", "7", "", "p and q must be different primes.", ""},
+        {"p empty: nothing to say", "", "4", "4", "", "", "", ""},
+        {"p composite", "15", "", "", "p is not a prime: 15 = 3 \xC3\x97 5.", "", "", ""},
+        {"p 91", "91", "53", "", "p is not a prime: 91 = 7 \xC3\x97 13.", "", "", ""},
+        {"p the square of a prime", "49", "", "", "p is not a prime: 49 = 7 \xC3\x97 7.", "", "",
+         ""},
+        {"p a strong pseudoprime to the first four prime bases", "3215031751", "7", "",
+         "p is not a prime: 3215031751 = 151 \xC3\x97 751 \xC3\x97 28351.", "", "", ""},
+        {"p 1", "1", "", "", "p is not a prime: primes start at 2.", "", "", ""},
+        {"p 0", "0", "9", "", "p is not a prime: primes start at 2.", "", "", ""},
+        {"q empty: nothing to say", "7", "", "", "", "", "", ""},
+        {"q 12", "61", "12", "", "q is not a prime: 12 = 2 \xC3\x97 2 \xC3\x97 3.", "", "", ""},
+        {"q ten digits", "61", "9999999999", "",
+         "q is not a prime: 9999999999 = 3 \xC3\x97 3 \xC3\x97 11 \xC3\x97 41 \xC3\x97 271 "
+         "\xC3\x97 9091.",
+         "", "", ""},
+        {"q 1", "7", "1", "", "q is not a prime: primes start at 2.", "", "", ""},
+        {"q 0", "7", "0", "", "q is not a prime: primes start at 2.", "", "", ""},
+        {"p equal to q", "7", "7", "", "p and q must be different primes.", "", "", ""},
         {"n above the bound", "9999999967", "9999999943", "",
          "n = p \xC3\x97 q must not be above 2147483647, the largest modulus Encode / Decode "
          "takes.",
-         ""},
+         "", "", ""},
         {"phi 2: no valid e", "2", "3", "",
-         "phi(n) = 2 leaves no exponent e from 3 up: choose larger primes.", ""},
-        {"phi 2 with a typed e", "2", "3", "3", "e must be at least 3 and below phi(n).", ""},
-        {"e below 3", "11", "13", "2", "e must be at least 3 and below phi(n).", "7"},
-        {"e phi itself", "11", "13", "120", "e must be at least 3 and below phi(n).", "7"},
-        {"e shares a factor with phi", "11", "13", "9",
-         "e shares a factor with phi(n); choose another e.", "7"},
+         "phi(n) = 2 leaves no exponent e from 3 up: choose larger primes.", "", "6", "2"},
+        {"phi 2 with a typed e", "2", "3", "3", "e must be at least 3 and below phi(n).", "", "6",
+         "2"},
+        {"e below 3", "11", "13", "2", "e must be at least 3 and below phi(n).", "7", "143", "120"},
+        {"e phi itself", "11", "13", "120", "e must be at least 3 and below phi(n).", "7", "143",
+         "120"},
+        {"e shares 3 with phi", "11", "13", "9",
+         "e shares the factor 3 with phi(n) = 120; choose another e.", "7", "143", "120"},
+        {"e shares 4, the greatest common divisor, not 2", "61", "53", "4",
+         "e shares the factor 4 with phi(n) = 3120; choose another e.", "7", "3233", "3120"},
+        {"e shares 60 with phi", "61", "53", "60",
+         "e shares the factor 60 with phi(n) = 3120; choose another e.", "7", "3233", "3120"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -102,8 +124,9 @@ TEST(KeySetTextTest, BadInputShowsItsMessageAndNoResults) {
         EXPECT_EQ(view.Error, c.message) << what;
         EXPECT_EQ(view.Exponent_Hint, c.hint) << what;
         EXPECT_FALSE(view.Complete) << what;
-        for (const std::string &result :
-             {view.Modulus_N, view.Phi, view.Private_D, view.Public_Pair, view.Private_Pair}) {
+        EXPECT_EQ(view.Modulus_N, c.n) << what;
+        EXPECT_EQ(view.Phi, c.phi) << what;
+        for (const std::string &result : {view.Private_D, view.Public_Pair, view.Private_Pair}) {
             EXPECT_EQ(result, "") << what;
         }
         EXPECT_TRUE(view.Working.empty()) << what;

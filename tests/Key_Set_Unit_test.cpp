@@ -164,25 +164,36 @@ TEST_F(KeySetWindowTest, InputsKeepOnlyTheirFirstTenDigitsAsTypedOrPasted) {
     window->Hide();
 }
 
-TEST_F(KeySetWindowTest, EachBadInputShowsItsOneLineAndNoResults) {
+// Each bad input gets its one line, with the numbers that show what is wrong;
+// where only e is at fault, n and phi(n) stay shown beside the line, and only
+// d and the two pairs stay empty.
+TEST_F(KeySetWindowTest, EachBadInputShowsItsOneLineAndNoKeySet) {
     const struct {
-        const char *p, *q, *e, *message;
+        const char *p, *q, *e, *message, *n, *phi;
     } cases[] = {
-        {"", "", "", ""},
-        {"", "4", "4", ""},
-        {"1", "", "", "p is not a prime."},
-        {"0", "9", "", "p is not a prime."},
-        {"3215031751", "7", "", "p is not a prime."},
-        {"7", "", "", ""},
-        {"7", "1", "", "q is not a prime."},
-        {"7", "7", "", "p and q must be different primes."},
+        {"", "", "", "", "", ""},
+        {"", "4", "4", "", "", ""},
+        {"1", "", "", "p is not a prime: primes start at 2.", "", ""},
+        {"0", "9", "", "p is not a prime: primes start at 2.", "", ""},
+        {"91", "53", "17", "p is not a prime: 91 = 7 \xC3\x97 13.", "", ""},
+        {"3215031751", "7", "", "p is not a prime: 3215031751 = 151 \xC3\x97 751 \xC3\x97 28351.",
+         "", ""},
+        {"7", "", "", "", "", ""},
+        {"7", "1", "", "q is not a prime: primes start at 2.", "", ""},
+        {"61", "12", "17", "q is not a prime: 12 = 2 \xC3\x97 2 \xC3\x97 3.", "", ""},
+        {"7", "7", "", "p and q must be different primes.", "", ""},
         {"9999999967", "9999999943", "",
          "n = p \xC3\x97 q must not be above 2147483647, the largest modulus Encode / Decode "
-         "takes."},
-        {"2", "3", "", "phi(n) = 2 leaves no exponent e from 3 up: choose larger primes."},
-        {"2", "3", "3", "e must be at least 3 and below phi(n)."},
-        {"11", "13", "2", "e must be at least 3 and below phi(n)."},
-        {"11", "13", "9", "e shares a factor with phi(n); choose another e."},
+         "takes.",
+         "", ""},
+        {"2", "3", "", "phi(n) = 2 leaves no exponent e from 3 up: choose larger primes.", "6",
+         "2"},
+        {"2", "3", "3", "e must be at least 3 and below phi(n).", "6", "2"},
+        {"11", "13", "2", "e must be at least 3 and below phi(n).", "143", "120"},
+        {"11", "13", "9", "e shares the factor 3 with phi(n) = 120; choose another e.", "143",
+         "120"},
+        {"61", "53", "4", "e shares the factor 4 with phi(n) = 3120; choose another e.", "3233",
+         "3120"},
     };
     window->Show();
     QApplication::setActiveWindow(window->Widget());
@@ -191,7 +202,10 @@ TEST_F(KeySetWindowTest, EachBadInputShowsItsOneLineAndNoResults) {
         const std::string what = std::string(c.p) + " " + c.q + " " + c.e;
         EXPECT_EQ(window->Label_Error->Caption(), c.message) << what;
         EXPECT_EQ(window->Label_Error->Widget()->accessibleName().toStdString(), c.message) << what;
-        EXPECT_EQ(Results(), (std::vector<std::string>(5))) << what;
+        EXPECT_EQ(Results(), (std::vector<std::string>{c.n, c.phi, "", "", ""})) << what;
+        for (TEdit *shown : {window->Edit_Modulus_N, window->Edit_Phi}) {
+            EXPECT_TRUE(shown->Widget()->isVisible()) << what << ": " << shown->Name();
+        }
         EXPECT_TRUE(window->Memo_Working->Lines().empty()) << what;
         EXPECT_EQ(Buttons_Enabled(), (std::vector<bool>{false, false, false})) << what;
     }
@@ -222,7 +236,10 @@ TEST_F(KeySetWindowTest, AKeySetIsRecomputedAtEveryKeystroke) {
 
     QTest::keyClick(window->Edit_Exponent_E->Widget(), Qt::Key_Backspace);
     QTest::keyClicks(window->Edit_Exponent_E->Widget(), "9");
-    EXPECT_EQ(window->Label_Error->Caption(), "e shares a factor with phi(n); choose another e.");
+    // phi(n) = 486935748 = 9 * 54103972: the factor shared is e itself.
+    EXPECT_EQ(window->Label_Error->Caption(),
+              "e shares the factor 9 with phi(n) = 486935748; choose another e.");
+    EXPECT_EQ(Results(), (std::vector<std::string>{"486982313", "486935748", "", "", ""}));
     EXPECT_EQ(window->Public_Pair(), "");
     window->Hide();
 }
@@ -259,14 +276,20 @@ TEST_F(KeySetWindowTest, RandomPrimesKeepsATypedEAndSaysWhenItDoesNotSuit) {
     window->Show();
     QApplication::setActiveWindow(window->Widget());
     Enter_Set("11", "13", "4");
-    ASSERT_EQ(window->Label_Error->Caption(), "e shares a factor with phi(n); choose another e.");
+    ASSERT_EQ(window->Label_Error->Caption(),
+              "e shares the factor 4 with phi(n) = 120; choose another e.");
     Retype(window->Edit_Exponent_E, "7");
     ASSERT_EQ(window->Public_Pair(), "7, 143");
     Retype(window->Edit_Exponent_E, "4");
     QTest::mouseClick(window->BitBtn_Random_Primes->Widget(), Qt::LeftButton);
     EXPECT_NE(window->Edit_Prime_P->Text(), "11");
     EXPECT_EQ(window->Edit_Exponent_E->Text(), "4");
-    EXPECT_EQ(window->Label_Error->Caption(), "e shares a factor with phi(n); choose another e.");
+    // phi(n) = (p - 1)(q - 1) of two odd primes: a multiple of 4.
+    const std::uint64_t phi = (std::stoull(window->Edit_Prime_P->Text()) - 1) *
+                              (std::stoull(window->Edit_Prime_Q->Text()) - 1);
+    EXPECT_EQ(window->Label_Error->Caption(),
+              "e shares the factor 4 with phi(n) = " + std::to_string(phi) + "; choose another e.");
+    EXPECT_EQ(window->Edit_Phi->Text(), std::to_string(phi));
     EXPECT_EQ(window->Public_Pair(), "");
     EXPECT_FALSE(window->BitBtn_Use_Key_Set->Enabled());
     window->Hide();
@@ -280,7 +303,8 @@ TEST_F(KeySetWindowTest, PrimesThatLeaveNoExponentSayToChooseLargerOnes) {
     Enter_Set("2", "3", "");
     EXPECT_EQ(window->Label_Error->Caption(),
               "phi(n) = 2 leaves no exponent e from 3 up: choose larger primes.");
-    EXPECT_EQ(window->Edit_Phi->Text(), "");
+    EXPECT_EQ(window->Edit_Phi->Text(), "2");
+    EXPECT_EQ(window->Edit_Private_D->Text(), "");
     EXPECT_FALSE(window->BitBtn_Use_Key_Set->Enabled());
     Retype(window->Edit_Exponent_E, "3");
     EXPECT_EQ(window->Label_Error->Caption(), "e must be at least 3 and below phi(n).")

@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -354,12 +356,29 @@ TEST(TextMessagesTextTest, RepeatedBlocksAndBlocksCodedAsThemselvesAreRemarkedOn
          Letters,
          "17, 3233",
          {"Blocks 1 and 3 are the same, so their coded blocks are the same."}},
-        {"each repeat named with the first",
+        {"one line for a group of three",
          "ABABAB",
          Letters,
          "17, 3233",
-         {"Blocks 1 and 2 are the same, so their coded blocks are the same.",
-          "Blocks 1 and 3 are the same, so their coded blocks are the same."}},
+         {"Blocks 1, 2 and 3 are the same, so their coded blocks are the same."}},
+        {"two groups, each at its first block",
+         "ABCDABCDAB",
+         Letters,
+         "17, 3233",
+         {"Blocks 1, 3 and 5 are the same, so their coded blocks are the same.",
+          "Blocks 2 and 4 are the same, so their coded blocks are the same."}},
+        {"five equal blocks",
+         "ABABABABAB",
+         Letters,
+         "17, 3233",
+         {"Blocks 1, 2, 3, 4 and 5 are the same, so their coded blocks are the same."}},
+        {"a block coded as itself and repeated",
+         "  AB  AB",
+         Letters,
+         "17, 3233",
+         {"Block 1 is coded as itself: 0^17 mod 3233 = 0.",
+          "Blocks 1 and 3 are the same, so their coded blocks are the same.",
+          "Blocks 2 and 4 are the same, so their coded blocks are the same."}},
         {"small and capital letters are the same block",
          "abAB",
          Letters,
@@ -385,6 +404,102 @@ TEST(TextMessagesTextTest, RepeatedBlocksAndBlocksCodedAsThemselvesAreRemarkedOn
     for (const auto &c : cases) {
         EXPECT_EQ(Remarks(Describe(c.text, c.code, c.pair, "", "")), c.remarks) << c.what;
     }
+}
+
+// A long text repeats many blocks: five groups are named, then one line
+// counts the others, and the other remarks still follow in block order.
+TEST(TextMessagesTextTest, AtMostFiveGroupsOfEqualBlocksAreNamed) {
+    // Two letters a block under 3233: "AA", "BB", ... each a block of its own.
+    const auto doubled = [](int blocks) {
+        std::string half;
+        for (int i = 0; i < blocks; ++i) {
+            half += std::string(2, static_cast<char>('A' + i));
+        }
+        return half + half;
+    };
+    const auto group = [](int first, int second) {
+        return "Blocks " + std::to_string(first) + " and " + std::to_string(second) +
+               " are the same, so their coded blocks are the same.";
+    };
+    const struct {
+        const char *what;
+        std::string text;
+        std::vector<std::string> remarks;
+    } cases[] = {
+        {"five groups: all named",
+         doubled(5),
+         {group(1, 6), group(2, 7), group(3, 8), group(4, 9), group(5, 10)}},
+        {"six groups",
+         doubled(6),
+         {group(1, 7), group(2, 8), group(3, 9), group(4, 10), group(5, 11),
+          "... and 1 more group of equal blocks."}},
+        {"seventeen groups",
+         doubled(17),
+         {group(1, 18), group(2, 19), group(3, 20), group(4, 21), group(5, 22),
+          "... and 12 more groups of equal blocks."}},
+        {"a block coded as itself after the groups named",
+         doubled(6) + "  ",
+         {group(1, 7), group(2, 8), group(3, 9), group(4, 10), group(5, 11),
+          "... and 1 more group of equal blocks.",
+          "Block 13 is coded as itself: 0^17 mod 3233 = 0."}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Remarks(Describe(c.text, Letters, "17, 3233", "", "")), c.remarks) << c.what;
+    }
+}
+
+// A number to decode that is not below n was never a coded block: it is not
+// decoded, gives no text back, and its line names it; the others decode.
+TEST(TextMessagesTextTest, NumbersNotBelowTheDecodingModulusAreNotDecoded) {
+    const auto line = [](int block, const char *number, const char *n) {
+        return "Coded block " + std::to_string(block) + ", " + number + ", is not below n = " + n +
+               ", so no block was coded as it.";
+    };
+    const struct {
+        const char *what;
+        std::string coded, decode_pair, back;
+        std::vector<std::string> remarks;
+    } cases[] = {
+        {"one number above n", "937 99999 717", "2753, 3233", "HEO", {line(2, "99999", "3233")}},
+        {"n itself", "937 1924 3233", "2753, 3233", "HELL", {line(3, "3233", "3233")}},
+        {"just below n decodes",
+         "3232",
+         "2753, 3233",
+         "??",
+         {"Block 1 decodes to 3232, which is no text in Letters: was it coded with the other "
+          "pair of this key set?"}},
+        {"every number above n",
+         "5000 6000",
+         "2753, 3233",
+         "",
+         {line(1, "5000", "3233"), line(2, "6000", "3233")}},
+        {"with a number that decodes to no text",
+         "99999 72",
+         "1, 3233",
+         " ?",
+         {line(1, "99999", "3233"),
+          "Block 2 decodes to 72, which is no text in Letters: was it coded with the other pair "
+          "of this key set?"}},
+    };
+    for (const auto &c : cases) {
+        const Text_Messages_View view = Describe("", Letters, "", c.coded, c.decode_pair);
+        EXPECT_EQ(view.Decode_Message, "") << c.what;
+        EXPECT_EQ(view.Text_Back, c.back) << c.what;
+        EXPECT_EQ(Remarks(view), c.remarks) << c.what;
+        EXPECT_TRUE(Shows_Decoding(view)) << c.what;
+    }
+    // Its row in the table holds only its place and its number.
+    const Text_Messages_View view = Describe("", Letters, "", "937 99999 717", "2753, 3233");
+    const auto row = std::find_if(view.Blocks.begin(), view.Blocks.end(), [](const std::string &l) {
+        return l.find("99999") != std::string::npos && l.find("not below") == std::string::npos;
+    });
+    ASSERT_NE(row, view.Blocks.end());
+    std::istringstream cells(*row);
+    std::vector<std::string> words;
+    for (std::string word; cells >> word;) {
+        words.push_back(word);
+    }
+    EXPECT_EQ(words, (std::vector<std::string>{"2", "99999"}));
 }
 
 TEST(TextMessagesTextTest, TheNumbersToDecodeFollowTheCodedBlocksWhenTheyChange) {
@@ -473,7 +588,16 @@ TEST(TextMessagesTextTest, TheTextFieldKeepsItsFirst200Characters) {
     };
     for (const auto &c : cases) {
         EXPECT_EQ(Text_Messages_Text::Keep_Text(c.text), c.kept) << c.what;
+        EXPECT_EQ(Text_Messages_Text::Cuts_Text(c.text), c.kept != c.text) << c.what;
     }
+    // The line under the encoding row says so, before the row's own message.
+    using Text_Messages_Text::Encode_Line;
+    EXPECT_EQ(Encode_Line("", false), "");
+    EXPECT_EQ(Encode_Line("", true), "Only the first 200 characters are kept.");
+    EXPECT_EQ(Encode_Line("n must be above 26 to code a letter.", false),
+              "n must be above 26 to code a letter.");
+    EXPECT_EQ(Encode_Line("n must be above 26 to code a letter.", true),
+              "Only the first 200 characters are kept. n must be above 26 to code a letter.");
 }
 
 TEST(TextMessagesTextTest, MalformedUtf8IsCutIntoCharactersOfOneByte) {

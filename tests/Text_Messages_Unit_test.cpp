@@ -413,6 +413,114 @@ TEST_F(TextMessagesTest, TheFieldsFilterAsTheyAreTyped) {
     EXPECT_EQ(window->Edit_Text->SelStart(), 200);
 }
 
+// A text cut to its first 200 characters, typed or pasted, says so under
+// the encoding row, with the results of what is kept, and keeps saying so
+// until the text changes again.
+TEST_F(TextMessagesTest, ATextCutToItsFirst200CharactersSaysSoUntilItChanges) {
+    const std::string cut = "Only the first 200 characters are kept.";
+    const auto line_shown = [this] {
+        return window->Label_Encode_Message->Visible() ? window->Label_Encode_Message->Caption()
+                                                       : std::string();
+    };
+    Open();
+    Type(window->Edit_Encode_Pair, "17, 3233");
+    Type(window->Edit_Decode_Pair, "2753, 3233");
+    // 200 characters typed: nothing cut. The 201st is cut, and said so.
+    Type(window->Edit_Text, std::string(200, 'A').c_str());
+    EXPECT_EQ(line_shown(), "");
+    QTest::keyClicks(window->Edit_Text->Widget(), "B");
+    EXPECT_EQ(window->Edit_Text->Text(), std::string(200, 'A'));
+    EXPECT_EQ(line_shown(), cut);
+    EXPECT_EQ(window->Label_Encode_Message->Widget()->accessibleName().toStdString(), cut);
+    EXPECT_EQ(window->Edit_Text_Back->Text(), std::string(200, 'A'))
+        << "the text kept is coded as always";
+    // Other fields change: the line stays.
+    Replace(window->Edit_Decode_Pair, "17, 3233");
+    EXPECT_EQ(line_shown(), cut);
+    // The text changes: the line goes.
+    QTest::keyClick(window->Edit_Text->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(window->Edit_Text->Text(), std::string(199, 'A'));
+    EXPECT_EQ(line_shown(), "");
+
+    // Pasted, 201 characters in place of the text: the first 200 stay.
+    QGuiApplication::clipboard()->setText(QString(201, QChar('C')));
+    QTest::keyClick(window->Edit_Text->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->Edit_Text->Widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->Edit_Text->Text(), std::string(200, 'C'));
+    EXPECT_EQ(line_shown(), cut);
+    // Pasted again into the full text, nothing new stays, and it is said.
+    QTest::keyClick(window->Edit_Text->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(line_shown(), "");
+    QGuiApplication::clipboard()->setText("DD");
+    QTest::keyClick(window->Edit_Text->Widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->Edit_Text->Text(), std::string(199, 'C') + "D");
+    EXPECT_EQ(line_shown(), cut);
+
+    // With a message of its own, the row says both, the cut first.
+    QGuiApplication::clipboard()->setText(QString(150, QChar('E')) + "!" + QString(60, QChar('E')));
+    QTest::keyClick(window->Edit_Text->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->Edit_Text->Widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line_shown(), cut + " Character 151, \"!\", has no code in Letters; choose "
+                                  "Character codes.");
+    EXPECT_EQ(window->Edit_Coded_Blocks->Text(), "");
+}
+
+// Equal blocks get one line for each group of them, at most five, then one
+// line that counts the rest.
+TEST_F(TextMessagesTest, EqualBlocksGetOneLineAGroupAndAtMostFive) {
+    const auto remarks = [this] {
+        Lines shown;
+        for (const std::string &line : window->Memo_Blocks->Lines()) {
+            if (line.find("are the same") != std::string::npos || line.starts_with("...")) {
+                shown.push_back(line);
+            }
+        }
+        return shown;
+    };
+    Open();
+    Type(window->Edit_Encode_Pair, "17, 3233");
+    Type(window->Edit_Text, "ABABABABAB");
+    EXPECT_EQ(remarks(),
+              Lines{"Blocks 1, 2, 3, 4 and 5 are the same, so their coded blocks are the same."});
+    Replace(window->Edit_Text, "ABCDABCDAB");
+    EXPECT_EQ(remarks(),
+              (Lines{"Blocks 1, 3 and 5 are the same, so their coded blocks are the same.",
+                     "Blocks 2 and 4 are the same, so their coded blocks are the same."}));
+    // Seventeen two-letter blocks, then the same seventeen again.
+    std::string half;
+    for (char c = 'A'; c < 'A' + 17; ++c) {
+        half += std::string(2, c);
+    }
+    Replace(window->Edit_Text, (half + half).c_str());
+    Lines expected;
+    for (int i = 1; i <= 5; ++i) {
+        expected.push_back("Blocks " + std::to_string(i) + " and " + std::to_string(i + 17) +
+                           " are the same, so their coded blocks are the same.");
+    }
+    expected.emplace_back("... and 12 more groups of equal blocks.");
+    EXPECT_EQ(remarks(), expected);
+    EXPECT_EQ(window->Memo_Blocks->Lines(), Core_View().Blocks);
+}
+
+// A number to decode that is not below the decoding modulus was never a
+// coded block: the table says so and the text back leaves it out.
+TEST_F(TextMessagesTest, ANumberNotBelowNIsNotDecoded) {
+    Open();
+    Type_Hello();
+    Replace(window->Edit_Blocks_To_Decode, "937 99999 717");
+    EXPECT_EQ(window->Edit_Text_Back->Text(), "HEO");
+    EXPECT_FALSE(window->Label_Decode_Message->Visible());
+    const Lines blocks = window->Memo_Blocks->Lines();
+    EXPECT_EQ(
+        std::count(blocks.begin(), blocks.end(),
+                   "Coded block 2, 99999, is not below n = 3233, so no block was coded as it."),
+        1);
+    EXPECT_EQ(blocks, Core_View().Blocks);
+    // Below n again, it decodes.
+    Replace(window->Edit_Blocks_To_Decode, "937 1924 717");
+    EXPECT_EQ(window->Edit_Text_Back->Text(), "HELLO");
+}
+
 // The same keys in a key-pair field here and in the main window's first one
 // leave the same text, caret and selection after each step.
 TEST_F(TextMessagesTest, KeyPairFieldsFilterLikeTheMainWindows) {

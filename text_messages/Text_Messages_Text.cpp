@@ -129,6 +129,9 @@ struct Encoded {
 
 struct Decoded {
     std::vector<std::int64_t> Numbers;
+    // Whether each number is below the decoding modulus: no block was coded
+    // as one that is not, so it is not decoded and gives no text back.
+    std::vector<bool> Below_Modulus;
     std::vector<std::int64_t> Values;
     std::vector<Text_Coding::Read_Back> Blocks;
 };
@@ -163,6 +166,10 @@ void Add_Decoding_Lines(const Decoded &Decoding, const Text_Coding::Key_Pair &Pa
          "Digits", "Characters"}};
     rows.reserve(Decoding.Blocks.size() + 1);
     for (std::size_t i = 0; i < Decoding.Blocks.size(); ++i) {
+        if (!Decoding.Below_Modulus[i]) {
+            rows.push_back({Number_Text(i + 1), Number_Text(Decoding.Numbers[i]), "", "", ""});
+            continue;
+        }
         rows.push_back({Number_Text(i + 1), Number_Text(Decoding.Numbers[i]),
                         Number_Text(Decoding.Values[i]), Decoding.Blocks[i].Digits,
                         Quoted(Decoding.Blocks[i].Characters)});
@@ -170,31 +177,69 @@ void Add_Decoding_Lines(const Decoded &Decoding, const Text_Coding::Key_Pair &Pa
     Add_Table(rows, Lines);
 }
 
-// Repeated blocks and blocks coded as themselves, in the order of the blocks.
+// "Blocks 1, 3 and 5 are the same, ..." for the blocks numbered Numbers.
+std::string Equal_Blocks_Line(const std::vector<std::size_t> &Numbers) {
+    std::string line = "Blocks ";
+    for (std::size_t i = 0; i < Numbers.size(); ++i) {
+        if (i > 0) {
+            line += i + 1 == Numbers.size() ? " and " : ", ";
+        }
+        line += Number_Text(Numbers[i]);
+    }
+    return line + " are the same, so their coded blocks are the same.";
+}
+
+// Equal blocks, one line for each group of them, and blocks coded as
+// themselves, in the order of each group's first block. A long text can
+// repeat many blocks: the lines name at most Equal_Block_Lines groups, and
+// one more line counts the rest.
 std::vector<std::string> Encoding_Remarks(const Encoded &Coding,
                                           const Text_Coding::Key_Pair &Pair) {
     std::vector<std::string> remarks;
-    std::map<std::uint64_t, std::size_t> first_of;
+    std::map<std::uint64_t, std::vector<std::size_t>> blocks_of;
+    for (std::size_t i = 0; i < Coding.Blocks.size(); ++i) {
+        blocks_of[Coding.Blocks[i].Number].push_back(i + 1);
+    }
+    std::size_t groups = 0;
+    for (const auto &[m, numbers] : blocks_of) {
+        groups += numbers.size() > 1 ? 1 : 0;
+    }
+    std::size_t groups_named = 0;
     for (std::size_t i = 0; i < Coding.Blocks.size(); ++i) {
         const std::uint64_t m = Coding.Blocks[i].Number;
-        const auto [first, added] = first_of.emplace(m, i + 1);
-        if (!added) {
-            remarks.push_back("Blocks " + Number_Text(first->second) + " and " +
-                              Number_Text(i + 1) +
-                              " are the same, so their coded blocks are the same.");
-        } else if (static_cast<std::uint64_t>(Coding.Coded[i]) == m) {
+        const std::vector<std::size_t> &numbers = blocks_of[m];
+        if (numbers.front() != i + 1) {
+            continue;
+        }
+        if (static_cast<std::uint64_t>(Coding.Coded[i]) == m) {
             remarks.push_back("Block " + Number_Text(i + 1) + " is coded as itself: " +
                               Number_Text(m) + "^" + Number_Text(Pair.Exponent) + " mod " +
                               Number_Text(Pair.Modulus) + " = " + Number_Text(m) + ".");
+        }
+        if (numbers.size() < 2 || groups_named == Equal_Block_Lines) {
+            continue;
+        }
+        remarks.push_back(Equal_Blocks_Line(numbers));
+        if (++groups_named == Equal_Block_Lines && groups > groups_named) {
+            const std::size_t more = groups - groups_named;
+            remarks.push_back("... and " + Number_Text(more) + " more " +
+                              (more == 1 ? "group" : "groups") + " of equal blocks.");
         }
     }
     return remarks;
 }
 
-std::vector<std::string> Decoding_Remarks(const Decoded &Decoding, Code Chosen) {
+// Numbers that no block was coded as, and numbers that decode to no text, in
+// the order of the blocks.
+std::vector<std::string> Decoding_Remarks(const Decoded &Decoding,
+                                          const Text_Coding::Key_Pair &Pair, Code Chosen) {
     std::vector<std::string> remarks;
     for (std::size_t i = 0; i < Decoding.Blocks.size(); ++i) {
-        if (!Decoding.Blocks[i].Readable) {
+        if (!Decoding.Below_Modulus[i]) {
+            remarks.push_back("Coded block " + Number_Text(i + 1) + ", " +
+                              Number_Text(Decoding.Numbers[i]) + ", is not below n = " +
+                              Number_Text(Pair.Modulus) + ", so no block was coded as it.");
+        } else if (!Decoding.Blocks[i].Readable) {
             remarks.push_back("Block " + Number_Text(i + 1) + " decodes to " +
                               Number_Text(Decoding.Values[i]) + ", which is no text in " +
                               Code_Name(Chosen) +
@@ -216,6 +261,18 @@ std::string Joined(const std::vector<std::int64_t> &Numbers) {
 
 std::string Keep_Text(std::string_view Text) {
     return std::string(Text_Coding::First_Characters(Text, Text_Characters));
+}
+
+bool Cuts_Text(std::string_view Text) {
+    return Text_Coding::First_Characters(Text, Text_Characters).size() < Text.size();
+}
+
+std::string Encode_Line(std::string_view Encode_Message, bool Text_Cut) {
+    if (!Text_Cut) {
+        return std::string(Encode_Message);
+    }
+    return Encode_Message.empty() ? Text_Cut_Line
+                                  : std::string(Text_Cut_Line) + " " + std::string(Encode_Message);
 }
 
 std::string Filter_Coded_Blocks(std::string_view Text) {
@@ -298,9 +355,16 @@ Text_Messages_View Describe_View(std::string_view Text, Code Chosen, std::string
     if (decode_typed && view.Decode_Message.empty() && decode.Usable) {
         for (const std::string_view run : runs) {
             const std::int64_t number = Text_Rules::Read_Number(run);
+            const bool below = number < decode_pair.Modulus;
+            decoding.Numbers.push_back(number);
+            decoding.Below_Modulus.push_back(below);
+            if (!below) {
+                decoding.Values.push_back(0);
+                decoding.Blocks.emplace_back();
+                continue;
+            }
             const std::int64_t value =
                 StandardUnit::PowerMod(number, decode_pair.Exponent, decode_pair.Modulus);
-            decoding.Numbers.push_back(number);
             decoding.Values.push_back(value);
             decoding.Blocks.push_back(
                 Text_Coding::Read_Block(static_cast<std::uint64_t>(value), Chosen, decode.Size));
@@ -319,7 +383,8 @@ Text_Messages_View Describe_View(std::string_view Text, Code Chosen, std::string
         Add_Decoding_Lines(decoding, decode_pair, Chosen, decode.Size, view.Blocks);
     }
     std::vector<std::string> remarks = Encoding_Remarks(coding, encode_pair);
-    const std::vector<std::string> decoding_remarks = Decoding_Remarks(decoding, Chosen);
+    const std::vector<std::string> decoding_remarks =
+        Decoding_Remarks(decoding, decode_pair, Chosen);
     remarks.insert(remarks.end(), decoding_remarks.begin(), decoding_remarks.end());
     if (!remarks.empty()) {
         view.Blocks.push_back("");

@@ -22,6 +22,20 @@ inline constexpr std::size_t Text_Characters = 200;
 // The first Text_Characters characters of a UTF-8 text.
 std::string Keep_Text(std::string_view Text);
 
+// Whether Keep_Text keeps less than the whole of Text.
+bool Cuts_Text(std::string_view Text);
+
+// The line under the encoding row after a text was cut to its first
+// characters; it shows until the text changes again.
+inline constexpr const char *Text_Cut_Line = "Only the first 200 characters are kept.";
+
+// What the line under the encoding row shows: the row's message, after
+// Text_Cut_Line where the text was cut.
+std::string Encode_Line(std::string_view Encode_Message, bool Text_Cut);
+
+// The remarks name at most this many groups of equal blocks.
+inline constexpr std::size_t Equal_Block_Lines = 5;
+
 // The coded blocks to decode as numbers separated by single spaces: every
 // run of characters other than ASCII digits becomes one space, and a space
 // at the start goes.
@@ -41,7 +55,11 @@ struct Text_Messages_View {
     std::string Coded_Blocks;
     std::string Decode_Message; // under the decoding row
     std::string Text_Back;
-    std::vector<std::string> Blocks; // the table, then a line for each remark
+    // The table, then the remarks: each group of equal blocks (at most
+    // Equal_Block_Lines of them, then a line that counts the rest), blocks
+    // coded as themselves, numbers to decode that are not below n and
+    // numbers that decode to no text.
+    std::vector<std::string> Blocks;
 };
 
 // The view for the window's five inputs, as their fields hold them. A row

@@ -4,6 +4,7 @@
 #include "arithmetic/Text_Rules.h"
 #include "text_messages/Text_Messages_Text.h"
 #include "vcl/Clipbrd.h"
+#include "vcl/Edit_Filter.h"
 #include "vcl/Gate.h"
 #include "vcl/Save_Working.h"
 
@@ -24,7 +25,14 @@ void Show_Line(TLabel *Line, const std::string &Text) {
 TForm_Text_Messages::TForm_Text_Messages(TComponent *AOwner) : TForm(AOwner) {
     Load_Layout();
     ApplyTabOrder();
-    Edit_Text->SetFilter(Text_Filter(Text_Messages_Text::Keep_Text), Handlers_Enabled);
+    // The filter sees each change of the text, typed or pasted, before the
+    // change handler does: whether it cut the text is noted for the handler.
+    Edit_Text->SetFilter(
+        [this, keep = Text_Filter(Text_Messages_Text::Keep_Text)](const Filtered_Input &Input) {
+            Text_Cut = Text_Messages_Text::Cuts_Text(Input.Text);
+            return keep(Input);
+        },
+        Handlers_Enabled);
     // The key pairs are filtered as the main window filters its own.
     for (TEdit *key_pair : {Edit_Encode_Pair, Edit_Decode_Pair}) {
         key_pair->SetFilter(Text_Filter(Text_Rules::Filter_Key_Pair), Handlers_Enabled);
@@ -78,7 +86,7 @@ void TForm_Text_Messages::Update_Results() {
         }
     }
     Show_Line(Label_Block_Size, view.Block_Size);
-    Show_Line(Label_Encode_Message, view.Encode_Message);
+    Show_Line(Label_Encode_Message, Text_Messages_Text::Encode_Line(view.Encode_Message, Text_Cut));
     Show_Line(Label_Decode_Message, view.Decode_Message);
     Edit_Text_Back->SetText(view.Text_Back);
     BitBtn_Copy->SetEnabled(!view.Coded_Blocks.empty());

@@ -73,6 +73,9 @@ private:
     // "Coded blocks to decode" follows "Coded blocks" until the user types or
     // pastes numbers of their own there.
     Following_Field Blocks_To_Decode_Following;
+    // Whether the text's last change was cut to its first characters: the
+    // line under the encoding row says so until the text changes again.
+    bool Text_Cut = false;
     // The table's lines as the memo shows them, so that only a change is
     // written.
     std::vector<std::string> Shown_Blocks;

@@ -10,7 +10,11 @@ if [[ -z ${E2E_INSIDE_X:-} ]]; then
     # Without -noreset the server resets each time its last client leaves,
     # and a program started in that moment cannot connect.
     export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-    E2E_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1024x768}x24 -noreset" "$0" "$@"
+    # xvfb-run -a takes the first display without a lock file, so two scripts
+    # started at the same moment could both take it; each starts its search
+    # from a display of its own, from its process number.
+    E2E_INSIDE_X=1 exec xvfb-run -a -n $((100 + $$ % 900)) \
+        -s "-screen 0 ${E2E_SCREEN:-1024x768}x24 -noreset" "$0" "$@"
 fi
 
 # The program runs on this X server, whatever platform the caller's
