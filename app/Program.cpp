@@ -1,9 +1,9 @@
 #include "app/Program.h"
 
 #include "about/RSA_Encrypt_AboutUnit.h"
+#include "app/Zoom.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 #include "vcl/Application.h"
-#include "vcl/Zoom.h"
 
 void Start_Program() {
     Application->SetTitle("Corvane's RSA Encrypter/Decrypter Program");

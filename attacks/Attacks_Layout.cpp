@@ -5,8 +5,8 @@
 // under the tabs. Only the chosen page's controls show.
 #include "attacks/Attacks_Unit.h"
 
+#include "handout/Save_Working.h"
 #include "vcl/Layout.h"
-#include "vcl/Save_Working.h"
 
 #include <initializer_list>
 

@@ -1,10 +1,10 @@
 #include "attacks/Attacks_Unit.h"
 
 #include "attacks/Attack_Run.h"
+#include "handout/Save_Working.h"
 #include "vcl/Dispatch.h"
 #include "vcl/Edit_Filter.h"
 #include "vcl/Gate.h"
-#include "vcl/Save_Working.h"
 
 #include <cmath>
 

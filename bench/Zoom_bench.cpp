@@ -4,12 +4,12 @@
 // percent and back, and from 175 to 200 and back, where the glyphs double.
 #include "Widget_Bench.h"
 #include "about/RSA_Encrypt_AboutUnit.h"
+#include "app/Zoom.h"
 #include "break_key/Break_Key_Unit.h"
 #include "key_set/Key_Set_Unit.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 #include "sign_verify/Sign_Verify_Unit.h"
 #include "text_messages/Text_Messages_Unit.h"
-#include "vcl/Zoom.h"
 #include "working/Working_Unit.h"
 
 #include <QApplication>

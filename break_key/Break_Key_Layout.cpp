@@ -2,8 +2,8 @@
 // they are created, the working's memo and the buttons' roles.
 #include "break_key/Break_Key_Unit.h"
 
+#include "handout/Save_Working.h"
 #include "vcl/Layout.h"
-#include "vcl/Save_Working.h"
 
 namespace {
 

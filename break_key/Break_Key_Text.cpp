@@ -1,6 +1,7 @@
 #include "break_key/Break_Key_Text.h"
 
 #include "arithmetic/Text_Rules.h"
+#include "arithmetic/Working_Tables.h"
 
 #include <algorithm>
 #include <bit>
@@ -220,11 +221,11 @@ std::string Check_Public_Pair(std::string_view Text) {
 }
 
 std::string Filter_Bits(std::string_view Text) {
-    return Key_Set_Text::Filter_Input(Text, Bits_Digits);
+    return Key_Set_Lines::Filter_Input(Text, Bits_Digits);
 }
 
 std::optional<unsigned> Read_Bits(std::string_view Text) {
-    const std::optional<std::uint64_t> bits = Key_Set_Text::Read_Input(Filter_Bits(Text));
+    const std::optional<std::uint64_t> bits = Key_Set_Lines::Read_Input(Filter_Bits(Text));
     if (!bits || *bits < Factoring::Smallest_Bits || *bits > Factoring::Largest_Bits) {
         return std::nullopt;
     }
@@ -238,7 +239,7 @@ std::string Bits_Line() {
 
 std::string Random_Public_Pair(unsigned Bits, std::mt19937_64 &Generator) {
     const Factoring::Public_Pair pair = Factoring::Random_Public_Pair(Bits, Generator);
-    return Key_Set_Text::Pair_Text(pair.E, pair.N);
+    return Key_Set_Lines::Pair_Text(pair.E, pair.N);
 }
 
 std::string Method_Name(Method Which) {
@@ -313,15 +314,15 @@ Key_Set_Found Describe(const Key_Set::Key_Set_Numbers &Set) {
     found.Prime_Q = Number_Text(Set.Q);
     found.Phi = Number_Text(Set.Phi);
     found.Private_D = Number_Text(Set.D);
-    found.Public_Pair = Key_Set_Text::Pair_Text(Set.E, Set.N);
-    found.Private_Pair = Key_Set_Text::Pair_Text(Set.D, Set.N);
+    found.Public_Pair = Key_Set_Lines::Pair_Text(Set.E, Set.N);
+    found.Private_Pair = Key_Set_Lines::Pair_Text(Set.D, Set.N);
     found.Usable = Set.N <= Largest_Usable_Modulus;
     if (!found.Usable) {
         found.Not_Usable = "n is above " + Number_Text(Largest_Usable_Modulus) +
                            ", the largest modulus Encode / Decode takes: this key set cannot be "
                            "used there.";
     }
-    found.Same_Exponents = Key_Set_Text::Same_Exponents_Line(Set);
+    found.Same_Exponents = Key_Set_Lines::Same_Exponents_Line(Set);
     return found;
 }
 
@@ -353,7 +354,7 @@ std::vector<std::string> Working(const std::vector<Method_Text> &Methods,
                         Times(Set->P - 1, Set->Q - 1) + " = " + Number_Text(Set->Phi));
         lines.push_back("");
         const std::vector<std::string> euclid =
-            Key_Set_Text::Euclid_Lines(Set->Steps, Set->Phi, Set->D);
+            Working_Tables::Euclid_Lines(Set->Steps, Set->Phi, Set->D);
         lines.insert(lines.end(), euclid.begin(), euclid.end());
         lines.push_back("");
         lines.push_back("Check: e " + times + " d = k " + times + " phi(n) + 1");

@@ -7,7 +7,8 @@
 #pragma once
 
 #include "arithmetic/Factoring.h"
-#include "key_set/Key_Set_Text.h"
+#include "arithmetic/Key_Set.h"
+#include "arithmetic/Key_Set_Lines.h"
 
 #include <array>
 #include <chrono>
@@ -102,7 +103,7 @@ struct Key_Set_Found {
     // that says so.
     bool Usable = false;
     std::string Not_Usable;
-    // Key_Set_Text::Same_Exponents_Line: the line for d equal to e, or "".
+    // Key_Set_Lines::Same_Exponents_Line: the line for d equal to e, or "".
     std::string Same_Exponents;
 };
 

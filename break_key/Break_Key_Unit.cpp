@@ -3,9 +3,9 @@
 #include "arithmetic/Text_Rules.h"
 #include "break_key/Break_Key_Text.h"
 #include "break_key/Break_Run.h"
+#include "handout/Save_Working.h"
 #include "vcl/Clipbrd.h"
 #include "vcl/Dispatch.h"
-#include "vcl/Save_Working.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -4,8 +4,8 @@
 // bottom corners.
 #include "exercises/Exercises_Unit.h"
 
+#include "handout/Save_Working.h"
 #include "vcl/Layout.h"
-#include "vcl/Save_Working.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #pragma once
 
 #include "exercises/Exercises_Text.h"
+#include "handout/Save_Working.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
 #include "vcl/Label.h"
 #include "vcl/Memo.h"
 #include "vcl/RadioButton.h"
-#include "vcl/Save_Working.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 // the keyboard, the working's memo and the buttons' roles.
 #include "key_set/Key_Set_Unit.h"
 
-#include "vcl/Save_Working.h"
+#include "handout/Save_Working.h"
 #include "window_kit/Labelled_Rows.h"
 
 namespace {

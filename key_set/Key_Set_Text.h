@@ -6,6 +6,7 @@
 #pragma once
 
 #include "arithmetic/Key_Set.h"
+#include "arithmetic/Key_Set_Lines.h"
 #include "arithmetic/Working_Tables.h"
 
 #include <cstdint>
@@ -16,21 +17,15 @@
 
 namespace Key_Set_Text {
 
-// Each input keeps at most this many digits, the first ones.
-inline constexpr std::size_t Input_Digits = 10;
-
-// Keeps the first ten digits of Text (or the first Digits) and drops
-// everything else.
-std::string Filter_Input(std::string_view Text, std::size_t Digits = Input_Digits);
-
-// The number that the filtered Text holds, or none for a field without digits.
-std::optional<std::uint64_t> Read_Input(std::string_view Text);
-
 // The extended Euclidean algorithm on phi(n) and e as the working shows it.
 using Working_Tables::Euclid_Lines;
 
-// "exponent, modulus", as the main window's key-pair fields hold a pair.
-std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus);
+// The rules that the windows showing key sets share.
+using Key_Set_Lines::Filter_Input;
+using Key_Set_Lines::Input_Digits;
+using Key_Set_Lines::Pair_Text;
+using Key_Set_Lines::Read_Input;
+using Key_Set_Lines::Same_Exponents_Line;
 
 // The line for a p or q (Name) that is not a prime: its prime factors,
 // smallest first, or for 0 and 1 that primes start at 2.
@@ -42,10 +37,6 @@ std::string Not_Prime_Line(std::string_view Name, std::uint64_t Value);
 // factor that e shares with it.
 std::string Error_Message(const Key_Set::Key_Set_Result &Result, std::uint64_t P = 0,
                           std::uint64_t Q = 0);
-
-// The line for a key set whose private exponent equals its public one, or ""
-// for any other.
-std::string Same_Exponents_Line(const Key_Set::Key_Set_Numbers &Set);
 
 // Everything the window shows for the three input texts.
 struct Key_Set_View {

@@ -1,9 +1,9 @@
 #include "key_set/Key_Set_Unit.h"
 
 #include "arithmetic/Key_Set.h"
+#include "handout/Save_Working.h"
 #include "key_set/Key_Set_Text.h"
 #include "vcl/Clipbrd.h"
-#include "vcl/Save_Working.h"
 
 #include <initializer_list>
 

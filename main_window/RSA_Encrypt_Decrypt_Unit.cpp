@@ -1,6 +1,7 @@
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 
 #include "about/RSA_Encrypt_AboutUnit.h"
+#include "app/Zoom.h"
 #include "arithmetic/Text_Rules.h"
 #include "attacks/Attacks_Unit.h"
 #include "break_key/Break_Key_Unit.h"
@@ -10,7 +11,6 @@
 #include "text_messages/Text_Messages_Unit.h"
 #include "vcl/Application.h"
 #include "vcl/Gate.h"
-#include "vcl/Zoom.h"
 #include "working/Working_Unit.h"
 
 #include <initializer_list>

@@ -3,8 +3,8 @@
 // is resized (the form moves them).
 #include "sign_verify/Sign_Verify_Unit.h"
 
+#include "handout/Save_Working.h"
 #include "vcl/Layout.h"
-#include "vcl/Save_Working.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "sign_verify/Sign_Verify_Unit.h"
 
+#include "handout/Save_Working.h"
 #include "sign_verify/Sign_Verify_Text.h"
 #include "sign_verify/Twin_Search.h"
 #include "vcl/Clipbrd.h"
@@ -8,7 +9,6 @@
 #include "vcl/Edit_Filter.h"
 #include "vcl/Gate.h"
 #include "vcl/Layout.h"
-#include "vcl/Save_Working.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -14,11 +14,11 @@
 #include "sign_verify/Sign_Verify_Text.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Edit.h"
-#include "vcl/Following_Field.h"
 #include "vcl/Form.h"
 #include "vcl/Label.h"
 #include "vcl/Memo.h"
 #include "vcl/ProgressBar.h"
+#include "window_kit/Following_Field.h"
 
 #include <memory>
 #include <string>

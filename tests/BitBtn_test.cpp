@@ -3,6 +3,7 @@
 #include "vcl/BitBtn.h"
 
 #include "vcl/Edit.h"
+#include "vcl/Form.h"
 
 #include <QApplication>
 #include <QTest>

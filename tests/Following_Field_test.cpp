@@ -1,6 +1,6 @@
 // A field that follows another value until the user types or pastes into it,
 // and follows again once the user has emptied it.
-#include "vcl/Following_Field.h"
+#include "window_kit/Following_Field.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // when it has the keyboard; a long line wraps within the window; the rows
 // keep their order, no two controls overlap and none is cut; and zooming out
 // from 150 percent brings back the size at 100 percent exactly.
-#include "vcl/Zoom.h"
+#include "app/Zoom.h"
 
 #include "Zoom_Windows.h"
 #include "vcl/Label.h"

@@ -6,11 +6,11 @@
 // inputs. The user's home and settings are temporary folders.
 #include "app/Program.h"
 #include "break_key/Break_Key_Unit.h"
+#include "handout/Save_Working.h"
 #include "key_set/Key_Set_Unit.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 #include "sign_verify/Sign_Verify_Unit.h"
 #include "text_messages/Text_Messages_Unit.h"
-#include "vcl/Save_Working.h"
 #include "working/Working_Unit.h"
 
 #include "Pdf_Text.h"

@@ -5,8 +5,8 @@
 // wide, prose wrapped at its size, the paper of the locale, page numbers),
 // and a write that fails: the system's reason, and the file that was there
 // left as it was.
-#include "vcl/Save_Working.h"
-#include "vcl/Zoom.h"
+#include "app/Zoom.h"
+#include "handout/Save_Working.h"
 
 #include "Pdf_Text.h"
 

@@ -2,27 +2,36 @@
 // percent: every window's client size, places, fonts and pictures follow the
 // factor, Actual Size brings back exactly the geometry at 100 percent, a
 // modal window zooms while it is shown, the menu's items follow the steps,
-// and the zoom is kept in the settings, where anything unreadable means 100
-// percent.
-#include "vcl/Zoom.h"
+// Qt's own windows (message boxes, the file dialog, menus, tooltips) open at
+// the zoom, menus show whole captions at every zoom, and the zoom is kept in
+// the settings, where anything unreadable means 100 percent.
+#include "app/Zoom.h"
 
 #include "Zoom_Windows.h"
+#include "vcl/Application.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -308,6 +317,151 @@ TEST_F(ZoomTest, AFolderThatCannotBeWrittenCostsOnlyTheKeeping) {
     EXPECT_EQ(about.ClientWidth(), std::lround(width * 1.25));
     EXPECT_EQ(Zoom::Kept_Percent(), 100);
     QFile::remove(folder);
+}
+
+// What Qt's own windows draw with: the fonts of a message box, a file
+// dialog, a menu and a tooltip, and the style's icon size.
+struct Own_Windows {
+    int Message_Box, File_Dialog, Menu, Tool_Tip, Icon;
+};
+
+Own_Windows Measure_Own_Windows() {
+    const QMessageBox box(QMessageBox::Warning, QStringLiteral("Save"), QStringLiteral("Text"),
+                          QMessageBox::Ok);
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QMenu menu;
+    return {QFontInfo(box.font()).pixelSize(), QFontInfo(dialog.font()).pixelSize(),
+            QFontInfo(menu.font()).pixelSize(), QFontInfo(QToolTip::font()).pixelSize(),
+            QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize)};
+}
+
+TEST_F(ZoomTest, QtsOwnWindowsOpenAtTheZoom) {
+    const Own_Windows at_100 = Measure_Own_Windows();
+    Zoom::Set_Percent(200);
+    const Own_Windows at_200 = Measure_Own_Windows();
+    Expect_Scaled(at_200.Message_Box, at_100.Message_Box, 2, 1, "message box font");
+    Expect_Scaled(at_200.File_Dialog, at_100.File_Dialog, 2, 1, "file dialog font");
+    Expect_Scaled(at_200.Menu, at_100.Menu, 2, 1, "menu font");
+    Expect_Scaled(at_200.Tool_Tip, at_100.Tool_Tip, 2, 1, "tooltip font");
+    Expect_Scaled(at_200.Icon, at_100.Icon, 2, 0, "small icon size");
+
+    // The program's own error box too, while it is shown.
+    int box_font = 0;
+    QTimer::singleShot(0, [&box_font] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            box_font = QFontInfo(box->font()).pixelSize();
+            box->accept();
+        }
+    });
+    TApplication::HandleException(std::make_exception_ptr(std::runtime_error("Shown zoomed")));
+    Expect_Scaled(box_font, at_100.Message_Box, 2, 1, "error box font");
+
+    Zoom::Actual_Size();
+    const Own_Windows back = Measure_Own_Windows();
+    EXPECT_EQ(back.Message_Box, at_100.Message_Box);
+    EXPECT_EQ(back.Menu, at_100.Menu);
+    EXPECT_EQ(back.Tool_Tip, at_100.Tool_Tip);
+    EXPECT_EQ(back.Icon, at_100.Icon);
+}
+
+// Whether a pixel differs from the background enough to be ink.
+bool Ink(const QImage &Image, int X, int Y, QRgb Background) {
+    return std::abs(qGray(Image.pixel(X, Y)) - qGray(Background)) > 40;
+}
+
+// The columns from Left to Right that hold ink within Top to Bottom.
+int Ink_Columns(const QImage &Image, int Left, int Right, int Top, int Bottom, QRgb Background) {
+    int columns = 0;
+    for (int x = std::max(0, Left); x < std::min(Right, Image.width()); ++x) {
+        for (int y = Top; y < Bottom; ++y) {
+            if (Ink(Image, x, y, Background)) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// The caption of a menu item as a menu draws it, without its access mark,
+// in Font and the item's colours, on an image of its own: how many columns
+// its letters take.
+int Caption_Ink(const QString &Caption, const QFont &Font, QRgb Ink_Colour, QRgb Background) {
+    const QFontMetrics metrics(Font);
+    QString text = Caption;
+    text.remove(QLatin1Char('&'));
+    QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 4, QImage::Format_RGB32);
+    image.fill(Background);
+    QPainter painter(&image);
+    painter.setFont(Font);
+    painter.setPen(QColor(Ink_Colour));
+    painter.drawText(10, metrics.ascent() + 2, text);
+    painter.end();
+    return Ink_Columns(image, 0, image.width(), 0, image.height(), Background);
+}
+
+// The darkest colour within Rect: the item's text.
+QRgb Darkest(const QImage &Image, const QRect &Rect) {
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = Rect.top(); y <= Rect.bottom(); ++y) {
+        for (int x = Rect.left(); x <= Rect.right(); ++x) {
+            if (qGray(Image.pixel(x, y)) < qGray(darkest)) {
+                darkest = Image.pixel(x, y);
+            }
+        }
+    }
+    return darkest;
+}
+
+TEST_F(ZoomTest, MenusShowTheirWholeCaptionsBesideTheirShortcutsAndSeparatorsAlone) {
+    TForm_Main_Encrypt_Decrypt main(nullptr);
+    main.Show();
+    for (const int percent : {100, 175, 300}) {
+        Zoom::Set_Percent(percent);
+        for (const TMenuItem *top : {main.File1, main.Options1, main.Help1}) {
+            QMenu *menu = top->Action()->menu();
+            menu->popup(QPoint(0, 0));
+            const QImage image = menu->grab().toImage();
+            // The menu's frame, which its first and last items reach.
+            const int frame =
+                menu->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, menu) + 1;
+            for (QAction *action : menu->actions()) {
+                const QRect item =
+                    menu->actionGeometry(action).adjusted(frame, frame, -frame, -frame);
+                const QRgb background = image.pixel(item.left() + 1, item.top() + 1);
+                const std::string what =
+                    std::to_string(percent) + "%: " + action->text().toStdString();
+                if (action->isSeparator()) {
+                    // Ink only on the line's rows, which cross the item.
+                    int stray = 0;
+                    for (int y = item.top(); y <= item.bottom(); ++y) {
+                        const int row =
+                            Ink_Columns(image, item.left(), item.right() + 1, y, y + 1, background);
+                        stray += row < item.width() / 2 ? row : 0;
+                    }
+                    EXPECT_EQ(stray, 0) << what << ": a character stands beside the line";
+                    continue;
+                }
+                // The caption is the first ink of the item; all of its
+                // letters show there, none cut short for the shortcut.
+                int left = item.left();
+                while (left <= item.right() && Ink_Columns(image, left, left + 1, item.top(),
+                                                           item.bottom() + 1, background) == 0) {
+                    ++left;
+                }
+                const int expected =
+                    Caption_Ink(action->text(), menu->font(), Darkest(image, item), background);
+                const QString text = QString(action->text()).remove(QLatin1Char('&'));
+                const int drawn = Ink_Columns(
+                    image, left, left + QFontMetrics(menu->font()).horizontalAdvance(text),
+                    item.top(), item.bottom() + 1, background);
+                // Within a tenth: the access mark's line and the edges' shading.
+                EXPECT_GE(drawn, expected * 9 / 10) << what << ": the caption is cut short";
+            }
+            menu->hide();
+        }
+    }
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // buttons stay at it, and the table takes the rest of the window.
 #include "text_messages/Text_Messages_Unit.h"
 
+#include "handout/Save_Working.h"
 #include "vcl/Layout.h"
-#include "vcl/Save_Working.h"
 
 namespace {
 

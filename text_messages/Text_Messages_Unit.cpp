@@ -2,11 +2,11 @@
 
 #include "arithmetic/Text_Coding.h"
 #include "arithmetic/Text_Rules.h"
+#include "handout/Save_Working.h"
 #include "text_messages/Text_Messages_Text.h"
 #include "vcl/Clipbrd.h"
 #include "vcl/Edit_Filter.h"
 #include "vcl/Gate.h"
-#include "vcl/Save_Working.h"
 
 #include <initializer_list>
 

@@ -10,11 +10,11 @@
 
 #include "vcl/BitBtn.h"
 #include "vcl/Edit.h"
-#include "vcl/Following_Field.h"
 #include "vcl/Form.h"
 #include "vcl/Label.h"
 #include "vcl/Memo.h"
 #include "vcl/RadioButton.h"
+#include "window_kit/Following_Field.h"
 #include "window_values/Window_Values.h"
 
 #include <string>

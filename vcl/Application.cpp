@@ -3,12 +3,11 @@
 #include "vcl/Dispatch.h"
 #include "vcl/Form.h"
 #include "vcl/Icon.h"
+#include "vcl/Zoom_Style.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,16 +34,6 @@ public:
     }
 };
 
-std::string Describe(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return e.what();
-    } catch (...) {
-        return "An unknown error occurred";
-    }
-}
-
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr) {
@@ -53,7 +42,7 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
     qt_ = std::make_unique<GuardedApplication>(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Install_Zoom_Style("Fusion");
     QApplication::setQuitOnLastWindowClosed(false);
     // The layouts name the classic faces; Liberation Sans and Mono have their metrics.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -75,6 +64,7 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(const std::string &Value) {
     title_ = Value;
+    Set_Caption_Of_Errors(Value);
     QApplication::setApplicationName(QString::fromStdString(Value));
 }
 
@@ -125,6 +115,11 @@ private:
 
 } // namespace
 
+void TApplication::SetMainForm(TForm *Form) {
+    mainForm_ = Form;
+    TForm::SetMainForm(Form);
+}
+
 void TApplication::Run() {
     if (mainForm_ == nullptr) {
         return;
@@ -153,15 +148,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::HandleException(const std::exception_ptr &Error) {
-    const std::string message = Describe(Error);
-    if (Application == nullptr) {
-        std::fprintf(stderr, "%s\n", message.c_str());
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Application->Title()),
-                    QString::fromStdString(message), QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    Report_Error(Error);
 }
 
 void Call_When_Destroyed(TForm *Form, std::function<void()> Call) {

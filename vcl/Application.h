@@ -34,7 +34,7 @@ public:
     template <class T> void CreateForm(T *&Reference) {
         TComponent::CreateInto(this, Reference);
         if (mainForm_ == nullptr) {
-            mainForm_ = Reference;
+            SetMainForm(Reference);
         }
     }
     // Creates a window as CreateForm does, as the first work of the message
@@ -59,6 +59,7 @@ public:
     static void HandleException(const std::exception_ptr &Error);
 
 private:
+    void SetMainForm(TForm *Form);
     void RunAfterShow();
 
     std::unique_ptr<QApplication> qt_;

@@ -139,7 +139,7 @@ void TBitBtn::Clicked() {
     if (modalResult_ != mrNone) {
         // The button's form is its nearest owner that is a form.
         for (TComponent *owner = Owner(); owner != nullptr; owner = owner->Owner()) {
-            if (auto *form = dynamic_cast<TForm *>(owner)) {
+            if (auto *form = dynamic_cast<TModal_Window *>(owner)) {
                 form->SetModalResult(modalResult_);
                 break;
             }

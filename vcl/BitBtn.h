@@ -6,7 +6,7 @@
 
 #include "vcl/Bitmap.h"
 #include "vcl/Controls.h"
-#include "vcl/Form.h"
+#include "vcl/Modal_Result.h"
 #include "vcl/ShortCut.h"
 
 #include <string>

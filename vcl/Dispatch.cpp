@@ -1,22 +1,59 @@
 #include "vcl/Dispatch.h"
 
-#include "vcl/Application.h"
-
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QObject>
+#include <QString>
 
+#include <cstdio>
 #include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <utility>
 
+namespace {
+
+std::string &Caption_Of_Errors() {
+    static std::string caption;
+    return caption;
+}
+
+std::string Describe(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return e.what();
+    } catch (...) {
+        return "An unknown error occurred";
+    }
+}
+
+} // namespace
+
+void Set_Caption_Of_Errors(const std::string &Caption) {
+    Caption_Of_Errors() = Caption;
+}
+
+void Report_Error(const std::exception_ptr &Error) {
+    const std::string message = Describe(Error);
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Caption_Of_Errors()),
+                    QString::fromStdString(message), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
 void DispatchCall(const std::function<void()> &Call) {
     try {
         Call();
     } catch (...) {
-        TApplication::HandleException(std::current_exception());
+        Report_Error(std::current_exception());
     }
 }
 

@@ -1,16 +1,22 @@
 // The one door through which Qt calls the program's event handlers: an error
-// that escapes a handler is reported by the application and the program goes
+// that escapes a handler is reported in the error box and the program goes
 // on, so no exception ever unwinds through Qt's event loop. Work on another
 // thread hands its results back through the same door.
 #pragma once
 
 #include "vcl/Classes.h"
 
+#include <exception>
 #include <functional>
+#include <string>
 
 class TControl;
 
 void Dispatch(const TNotifyEvent &Event, TObject *Sender);
+// Shows Error in a message box captioned with Caption_Of_Errors (on the
+// standard error stream where no application runs), then goes on.
+void Report_Error(const std::exception_ptr &Error);
+void Set_Caption_Of_Errors(const std::string &Caption);
 void DispatchCall(const std::function<void()> &Call);
 
 // Runs Call later on the application's thread, through its message loop, as

@@ -1,13 +1,12 @@
 #include "vcl/Form.h"
 
-#include "vcl/Application.h"
 #include "vcl/BitBtn.h"
 #include "vcl/Dispatch.h"
 #include "vcl/Flow_Layout.h"
 #include "vcl/Icon.h"
 #include "vcl/Label.h"
 #include "vcl/Menu.h"
-#include "vcl/Zoom.h"
+#include "vcl/Zoom_Style.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -243,6 +242,15 @@ std::vector<TForm *> &All_Forms() {
     return forms;
 }
 
+TForm *main_form = nullptr;
+
+// The zoom that every form draws, and the commands of its keys.
+double program_zoom = 1.0;
+TForm::TZoom_Keys &Zoom_Keys() {
+    static TForm::TZoom_Keys keys;
+    return keys;
+}
+
 QMargins Frame_Of(const QWidget *window) {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
@@ -344,13 +352,17 @@ TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
     client_->setObjectName(QStringLiteral("ClientArea"));
     layout->addWidget(client_);
     SetBorderStyle(TBorderStyle::bsSingle);
-    SetZoom(Zoom::Factor());
+    wanted_ = program_zoom;
+    SetZoom(wanted_);
     AddZoomShortcuts();
     All_Forms().push_back(this);
 }
 
 TForm::~TForm() {
     std::erase(All_Forms(), this);
+    if (main_form == this) {
+        main_form = nullptr;
+    }
     // The controls go after this; nothing may place them then.
     placements_.clear();
     for (const std::function<void()> &call : destroyCalls_) {
@@ -367,22 +379,43 @@ void TForm::CallWhenDestroyed(std::function<void()> Call) {
 
 void TForm::AddZoomShortcuts() {
     // The zoom's keys work in every window, modal ones included.
-    const auto add = [this](const QList<QKeySequence> &Keys, void (*Command)()) {
+    const auto add = [this](const QList<QKeySequence> &Keys, void (*TZoom_Keys::*Command)()) {
         auto *action = new QAction(Window());
         action->setShortcuts(Keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, action,
-                         [Command] { DispatchCall([Command] { Command(); }); });
+        QObject::connect(action, &QAction::triggered, action, [Command] {
+            DispatchCall([Command] {
+                if (void (*run)() = Zoom_Keys().*Command) {
+                    run();
+                }
+            });
+        });
         Window()->addAction(action);
         zoomActions_.push_back(action);
     };
     add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-        &Zoom::Zoom_In);
-    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Zoom::Zoom_Out);
-    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &Zoom::Actual_Size);
+        &TZoom_Keys::In);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TZoom_Keys::Out);
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &TZoom_Keys::Actual);
+}
+
+TForm *TForm::MainForm() {
+    return main_form;
+}
+
+void TForm::SetMainForm(TForm *Form) {
+    main_form = Form;
+}
+
+void TForm::SetZoomKeys(const TZoom_Keys &Keys) {
+    Zoom_Keys() = Keys;
 }
 
 void TForm::ZoomAll(double Value) {
+    // Qt's own windows and the style's metrics first: the forms measure
+    // their menu bars with them.
+    Zoom_Application(Value);
+    program_zoom = Value;
     // A form built while others change is told too: the list is read anew.
     for (std::size_t index = 0; index < All_Forms().size(); ++index) {
         All_Forms()[index]->ApplyZoom(Value);
@@ -444,17 +477,16 @@ void TForm::ClientResized() {
 }
 
 void TForm::ApplyZoom(double Value) {
-    if (Value == Zoom()) {
+    if (Value == wanted_) {
         return;
     }
+    wanted_ = Value;
     zooming_ = true;
-    SetZoom(Value);
-    for (int index = 0; index < ComponentCount(); ++index) {
-        if (auto *control = dynamic_cast<TControl *>(Components(index))) {
-            control->SetZoom(Value);
-        }
+    // A form laid out in fixed pixels that has its size takes the zoom
+    // that fits, once.
+    if (sizeable_ || !sized_ || rows_ != nullptr) {
+        ZoomControls(Value);
     }
-    ZoomMenus();
     if (sized_) {
         Fit();
     }
@@ -602,64 +634,74 @@ void TForm::FitRows() {
     rows_->Layout->setGeometry(client_->rect());
 }
 
-void TForm::ZoomMenus() {
-    // The bar follows the window's font; its menus open as windows of their
-    // own, in the application's menu font, which they take at the zoom.
-    const QMenuBar *bar = Window()->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-    if (bar == nullptr) {
-        return;
-    }
-    QList<QAction *> actions = bar->actions();
-    while (!actions.isEmpty()) {
-        QAction *action = actions.takeLast();
-        QMenu *menu = action->menu();
-        if (menu == nullptr) {
-            continue;
+void TForm::ZoomControls(double Value) {
+    SetZoom(Value);
+    for (int index = 0; index < ComponentCount(); ++index) {
+        if (auto *control = dynamic_cast<TControl *>(Components(index))) {
+            control->SetZoom(Value);
         }
-        QFont font = QApplication::font("QMenu");
-        if (font.pixelSize() > 0) {
-            font.setPixelSize(std::max(1, Scaled(font.pixelSize())));
-        } else {
-            font.setPointSizeF(font.pointSizeF() * Zoom());
-        }
-        menu->setFont(Zoom() == 1.0 ? QFont() : font);
-        actions.append(menu->actions());
     }
+}
+
+int TForm::MenuBarHeight() const {
+    const QWidget *bar = Window()->layout()->menuBar();
+    return bar != nullptr ? bar->sizeHint().height() : 0;
 }
 
 void TForm::FitScreen() {
     const QRect area = Available_Area(Window());
     const QMargins frame = Frame_Margins(Window(), All_Forms());
     fittedFrame_ = {frame.left(), frame.top(), frame.right(), frame.bottom()};
-    const QWidget *bar = Window()->layout()->menuBar();
-    const int bar_height = bar != nullptr ? bar->sizeHint().height() : 0;
-    const QSize wanted(Scaled(sizeWidth_), Scaled(sizeHeight_));
-    const QSize least = sizeable_ ? QSize(Scaled(minWidth_), Scaled(minHeight_)) : wanted;
-    // At 100 percent a window keeps the size its layout gives it, whatever
-    // the screen, as it always has; zoomed, it fits the screen.
-    const QSize room = Zoom() == 1.0
-                           ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
-                           : QSize(area.width() - frame.left() - frame.right(),
-                                   area.height() - frame.top() - frame.bottom() - bar_height);
-    SetScrolled(least.width() > room.width() || least.height() > room.height());
-    const QSize shown = wanted.boundedTo(room);
-    setWidth_ = wanted.width();
-    setHeight_ = wanted.height();
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
     if (!sizeable_) {
-        client_->setFixedSize(wanted);
-        if (scroll_ != nullptr) {
-            scroll_->setFixedSize(shown);
-        }
+        FitZoom(room);
+        setWidth_ = Scaled(sizeWidth_);
+        setHeight_ = Scaled(sizeHeight_);
+        client_->setFixedSize(setWidth_, setHeight_);
         // The window takes its new fixed size now, not at the next event.
         Window()->layout()->activate();
         return;
     }
-    client_->setMinimumSize(Scaled(minWidth_), Scaled(minHeight_));
+    const int bar_height = MenuBarHeight();
+    const QSize wanted(Scaled(sizeWidth_), Scaled(sizeHeight_));
+    const QSize least(Scaled(minWidth_), Scaled(minHeight_));
+    // At 100 percent a window keeps the size its layout gives it, whatever
+    // the screen, as it always has; zoomed, it fits the screen.
+    const QSize client_room = Zoom() == 1.0 ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                                            : QSize(room.width(), room.height() - bar_height);
+    SetScrolled(least.width() > client_room.width() || least.height() > client_room.height());
+    const QSize shown = wanted.boundedTo(client_room);
+    setWidth_ = wanted.width();
+    setHeight_ = wanted.height();
+    client_->setMinimumSize(least);
     Window()->resize(shown.width(), shown.height() + bar_height);
     if (scroll_ == nullptr) {
         setWidth_ = shown.width();
         setHeight_ = shown.height();
         client_->resize(shown);
+    }
+}
+
+void TForm::FitZoom(const QSize &Room) {
+    // At 100 percent a window keeps the size its layout gives it, whatever
+    // the screen, as it always has. The menu bar grows with the zoom but not
+    // quite in proportion: each try measures it at the zoom of the last, so
+    // the second is as good as exact.
+    double zoom = wanted_;
+    for (int attempt = 0; attempt < 3 && wanted_ > 1.0; ++attempt) {
+        const double bar = MenuBarHeight() / Zoom();
+        const double fits =
+            std::min(Room.width() / sizeWidth_, Room.height() / (sizeHeight_ + bar));
+        // Thousandths, rounded down, so that the rounded edges fit too.
+        zoom = std::clamp(std::floor(fits * 1000) / 1000, 1.0, wanted_);
+        if (zoom == Zoom()) {
+            break;
+        }
+        ZoomControls(zoom);
+    }
+    if (zoom != Zoom()) {
+        ZoomControls(zoom);
     }
 }
 
@@ -790,9 +832,6 @@ void TForm::SetMenu(TMainMenu *Menu) {
         keys.removeIf([&taken](const QKeySequence &key) { return taken.contains(key); });
         zoom->setShortcuts(keys);
     }
-    if (Zoom() != 1.0) {
-        ZoomMenus();
-    }
 }
 
 void TForm::PlaceFirst() {
@@ -823,7 +862,7 @@ void TForm::Show() {
     ShowRestored();
     if (first) {
         FitShownFrame();
-    } else if (Zoom() != 1.0) {
+    } else if (wanted_ != 1.0) {
         // Zoomed while hidden, it comes back whole on its screen.
         KeepOnScreen();
     }
@@ -851,13 +890,14 @@ void TForm::ShowNoActivate() {
     ShowRestored();
     if (first) {
         FitShownFrame();
-    } else if (Zoom() != 1.0) {
+    } else if (wanted_ != 1.0) {
         // Zoomed while hidden, it comes back whole on its screen.
         KeepOnScreen();
     }
 }
 
 void TForm::FitShownFrame() {
+    SettleFrameBounds();
     // Fitted before the window had a frame of its own, it fits again with
     // it; placed before it had one, it is moved in where the frame is off
     // the screen.
@@ -877,7 +917,8 @@ void TForm::FitShownFrame() {
 }
 
 void TForm::FrameMayHaveChanged() {
-    if (!sized_ || zooming_ || Zoom() == 1.0 || !Window()->isVisible()) {
+    SettleFrameBounds();
+    if (!sized_ || zooming_ || wanted_ == 1.0 || !Window()->isVisible()) {
         return;
     }
     const QMargins frame = Frame_Of(Window());
@@ -905,6 +946,37 @@ void TForm::SetFramePosition(int Left, int Top) {
     Window()->move(Left, Top);
 }
 
+void TForm::SetFrameBounds(const TRect &Bounds) {
+    frameBounds_ = Bounds;
+    // Until it is shown, the window manager has put no frame round it.
+    boundsPending_ = !Window()->isVisible() || Frame_Of(Window()).isNull();
+    ApplyFrameBounds();
+}
+
+void TForm::SettleFrameBounds() {
+    if (!boundsPending_ || !Window()->isVisible() || Frame_Of(Window()).isNull()) {
+        return;
+    }
+    boundsPending_ = false;
+    if (Frame_Of(Window()) !=
+        QMargins(boundsFrame_.Left, boundsFrame_.Top, boundsFrame_.Right, boundsFrame_.Bottom)) {
+        ApplyFrameBounds();
+    }
+}
+
+void TForm::ApplyFrameBounds() {
+    boundsFrame_ = FrameMargins();
+    SetClientSize(frameBounds_.Right - frameBounds_.Left - boundsFrame_.Left - boundsFrame_.Right,
+                  frameBounds_.Bottom - frameBounds_.Top - boundsFrame_.Top - boundsFrame_.Bottom -
+                      MenuBarHeight());
+    SetFramePosition(frameBounds_.Left, frameBounds_.Top);
+}
+
+TMargins TForm::FrameMargins() const {
+    const QMargins frame = Frame_Margins(Window(), All_Forms());
+    return {frame.left(), frame.top(), frame.right(), frame.bottom()};
+}
+
 TRect TForm::WorkAreaRect() const {
     const QScreen *screen = Window()->screen();
     if (screen == nullptr) {
@@ -916,8 +988,8 @@ TRect TForm::WorkAreaRect() const {
 
 void TForm::CentreOverMainForm() {
     const QWidget *over = QApplication::activeWindow();
-    if (Application != nullptr && Application->MainForm() != nullptr) {
-        over = Application->MainForm()->Widget();
+    if (main_form != nullptr) {
+        over = main_form->Widget();
     }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QRect frame = Window()->frameGeometry();
@@ -1001,8 +1073,8 @@ void TForm::Closed() {
             modalResult_ = mrCancel;
         }
         modalLoop_->quit();
-    } else if (Application != nullptr && Application->MainForm() == this) {
-        Application->Terminate();
+    } else if (main_form == this) {
+        QApplication::quit();
     }
 }
 

@@ -9,12 +9,15 @@
 // message loop. A sizeable form can be resized by the user; a form shown
 // without activating leaves the keyboard with the window that has it.
 // Every form follows the program's zoom: its client size, its controls'
-// places and sizes (as the layout placed them), fonts and pictures; a form
-// zoomed past 100 percent that is too large for its screen is fitted to it
-// and shows its client in a scroll area.
+// places and sizes (as the layout placed them), fonts and pictures. Zoomed
+// past 100 percent, a fixed form too large for its screen's available area
+// (frame and title bar included) is drawn at the largest zoom that fits; a
+// sizeable form that cannot get that small shows its client in a scroll
+// area.
 #pragma once
 
 #include "vcl/Controls.h"
+#include "vcl/Modal_Result.h"
 #include "vcl/Rect.h"
 
 #include <functional>
@@ -25,6 +28,7 @@
 class QAction;
 class QEventLoop;
 class QScrollArea;
+class QSize;
 class QWidget;
 class TLabel;
 class TMainMenu;
@@ -50,12 +54,7 @@ struct TRow_Item {
     bool Right = false;
 };
 
-using TModalResult = int;
-inline constexpr TModalResult mrNone = 0;
-inline constexpr TModalResult mrOk = 1;
-inline constexpr TModalResult mrCancel = 2;
-
-class TForm : public TControl {
+class TForm : public TControl, public TModal_Window {
 public:
     explicit TForm(TComponent *AOwner);
     ~TForm() override;
@@ -97,11 +96,24 @@ public:
     // Sizes a reflowing form to its rows at its zoom, within its screen.
     void RowsDone();
     // Draws the form at Value (1 is 100 percent): client size, controls'
-    // places, sizes, fonts and pictures. A shown form keeps its top-left
-    // corner, moved in just enough to stay on its screen.
+    // places, sizes, fonts and pictures; a fixed form, at the largest zoom
+    // up to Value that fits its screen (Zoom() says which). A shown form
+    // keeps its top-left corner, moved in just enough to stay on its screen.
     void ApplyZoom(double Value);
-    // Every form there is, at Value.
+    // Every form there is, and every one built from now on, at Value.
     static void ZoomAll(double Value);
+    // The program's main window: closing it ends the message loop, and a
+    // form shown poMainFormCenter centres over it.
+    static TForm *MainForm();
+    static void SetMainForm(TForm *Form);
+    // The zoom's keys in every window (Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0) run
+    // these.
+    struct TZoom_Keys {
+        void (*In)() = nullptr;
+        void (*Out)() = nullptr;
+        void (*Actual)() = nullptr;
+    };
+    static void SetZoomKeys(const TZoom_Keys &Keys);
     // Whether the client area shows in a scroll area, because the form at
     // its zoom is larger than its screen's available area.
     bool Scrolled() const;
@@ -129,12 +141,19 @@ public:
     TModalResult ShowModal();
     TModalResult ModalResult() const { return modalResult_; }
     // A non-zero result ends a modal showing.
-    void SetModalResult(TModalResult Value);
+    void SetModalResult(TModalResult Value) override;
 
     // The window's outer bounds on the desktop, its frame included.
     TRect BoundsRect() const;
     // Moves the window so that its frame's top-left corner is at Left, Top.
     void SetFramePosition(int Left, int Top);
+    // Gives the window, its frame included, the place and size of Bounds;
+    // where the window manager's frame turns out other than the one it was
+    // sized with, it is sized to Bounds again once it has its frame.
+    void SetFrameBounds(const TRect &Bounds);
+    // The widths of the window's frame: its own once it has one, else those
+    // of another shown window, which it will get the like of.
+    TMargins FrameMargins() const;
     // The area of the form's screen that windows may take.
     TRect WorkAreaRect() const;
 
@@ -173,6 +192,12 @@ private:
     // Sizes the window for its zoom and, where it would not fit its screen,
     // shows the client area in a scroll area.
     void FitScreen();
+    // A fixed form's zoom: the largest up to the one asked for at which the
+    // client and the menu bar fit Room.
+    void FitZoom(const QSize &Room);
+    // Draws the controls, their fonts and pictures at Value.
+    void ZoomControls(double Value);
+    int MenuBarHeight() const;
     // Sizes a reflowing form for its rows at its zoom, within its screen;
     // a size that the user gave stays where it still holds the rows.
     void FitRows();
@@ -182,7 +207,6 @@ private:
     // Fits the window again where its frame is not the one it was fitted
     // with.
     void FrameMayHaveChanged();
-    void ZoomMenus();
     void SetScrolled(bool Value);
     void AddZoomShortcuts();
     void Closed();
@@ -211,10 +235,18 @@ private:
     bool sized_ = false;
     int setWidth_ = -1, setHeight_ = -1;
     bool zooming_ = false;
+    // The zoom the program asks for; a fixed form may draw at less.
+    double wanted_ = 1.0;
     QScrollArea *scroll_ = nullptr;
     std::unique_ptr<Form_Rows> rows_;
     // Whether the user has sized a reflowing form by hand.
     bool userSized_ = false;
+    // The bounds a window was given with its frame, until it has its frame.
+    TRect frameBounds_ = {0, 0, 0, 0};
+    bool boundsPending_ = false;
+    TMargins boundsFrame_ = {0, 0, 0, 0};
+    void ApplyFrameBounds();
+    void SettleFrameBounds();
     // The frame's widths that the window was last fitted with.
     TRect fittedFrame_ = {0, 0, 0, 0};
     std::vector<QAction *> zoomActions_;

@@ -4,3 +4,8 @@
 struct TRect {
     int Left, Top, Right, Bottom;
 };
+
+// The widths of a frame round a rectangle, side by side.
+struct TMargins {
+    int Left, Top, Right, Bottom;
+};

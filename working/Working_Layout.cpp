@@ -3,8 +3,8 @@
 // bottom-left corner and Close its bottom-right corner.
 #include "working/Working_Unit.h"
 
+#include "handout/Save_Working.h"
 #include "vcl/Layout.h"
-#include "vcl/Save_Working.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "working/Working_Unit.h"
 
+#include "handout/Save_Working.h"
 #include "vcl/Application.h"
-#include "vcl/Save_Working.h"
+#include "working/Working_Place.h"
 #include "working/Working_Text.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@ namespace {
 
 // The gap between the main window and this one, at 100 percent.
 constexpr int Gap = 8;
+// The lowest the window opens, at 100 percent: a heading, a few rows of a
+// table and the buttons.
+constexpr int Smallest_Client_Height = 200;
 
 // The narrowest the window opens: its headings and the tables of the sample
 // key sets (with the largest message that comes back) show without
@@ -62,34 +66,18 @@ void TForm_Working::FormHide(TObject *Sender) {
     listening_.Reset();
 }
 
-// To the right of Main where the screen has room, else to its left; where
-// neither side has room for the whole window, narrowed to the wider side
-// when that still leaves it readable, else at the narrowest readable width
-// at the screen's right edge, over Main. Level with Main's top where it fits.
+// In the larger free part of the screen beside Main, to its right or below
+// it, filling it; without room for the window at its smallest, against the
+// screen's right or bottom edge, over as little of Main as it can.
 void TForm_Working::Place_Beside(const TForm *Main) {
-    const TRect main = Main->BoundsRect();
-    const TRect area = Main->WorkAreaRect();
-    const TRect own = BoundsRect();
-    const int frame = (own.Right - own.Left) - ClientWidth();
-    const int narrowest = Narrowest_Client_Width(Memo_Working) + frame;
-    int width = own.Right - own.Left;
-    const int height = own.Bottom - own.Top;
+    const TMargins frame = FrameMargins();
+    const int across = frame.Left + frame.Right;
+    const int down = frame.Top + frame.Bottom;
+    const Working_Place::Size smallest = {
+        Narrowest_Client_Width(Memo_Working) + across,
+        static_cast<int>(std::lround(Smallest_Client_Height * Zoom())) + down};
     const int gap = static_cast<int>(std::lround(Gap * Zoom()));
-    const int room_right = area.Right - (main.Right + gap);
-    const int room_left = (main.Left - gap) - area.Left;
-    if (width > room_right && width > room_left) {
-        const int narrower = std::max({room_right, room_left, narrowest});
-        if (narrower < width) {
-            SetClientSize(ClientWidth() - (width - narrower), ClientHeight());
-            width = narrower;
-        }
-    }
-    int left = main.Right + gap;
-    if (width > room_right) {
-        left = width <= room_left ? main.Left - gap - width : area.Right - width;
-    }
-    const int top = std::min(main.Top, area.Bottom - height);
-    SetFramePosition(std::max(left, area.Left), std::max(top, area.Top));
+    SetFrameBounds(Working_Place::Beside(Main->BoundsRect(), Main->WorkAreaRect(), smallest, gap));
 }
 
 void TForm_Working::Show_Beside(TForm *Main, TListeners<Text_Rules::Coded_Rows> &Rows,

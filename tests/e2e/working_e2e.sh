@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X server (E2E_SCREEN sets its size),
 # opens the Working window with F2 in the middle of typing, and checks that it
-# opens beside the main window, to its right and on the screen (without room
-# there, at the screen's right edge over the main window), while the keyboard
+# opens beside the main window, to its right or below it, on the screen
+# (without room there, at the screen's right or bottom edge), while the keyboard
 # stays with the main window: the rest of the typing, an encode and a
 # Copy all still reach it.
 set -euo pipefail
@@ -15,20 +15,21 @@ xdotool key F2
 view=$(wait_window "Working")
 eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/MAIN_/')"
 eval "$(xdotool getwindowgeometry --shell "$view" | sed 's/^/VIEW_/')"
-screen_width=${E2E_SCREEN:-1024x768}
-screen_width=${screen_width%%x*}
-((VIEW_X + VIEW_WIDTH <= screen_width)) ||
-    fail "the Working window ($VIEW_X+$VIEW_WIDTH) leaves the $screen_width-pixel screen"
+screen=${E2E_SCREEN:-1024x768}
+screen_width=${screen%%x*}
+screen_height=${screen##*x}
+((VIEW_X >= 0 && VIEW_Y >= 0 && VIEW_X + VIEW_WIDTH <= screen_width && VIEW_Y + VIEW_HEIGHT <= screen_height)) ||
+    fail "the Working window (${VIEW_WIDTH}x$VIEW_HEIGHT at $VIEW_X,$VIEW_Y) leaves the $screen screen"
 if ((VIEW_X >= MAIN_X + MAIN_WIDTH)); then
-    echo "ok: the Working window opens beside the main window ($VIEW_X+$VIEW_WIDTH right of $MAIN_X+$MAIN_WIDTH)"
+    echo "ok: the Working window opens to the right of the main window ($VIEW_X+$VIEW_WIDTH right of $MAIN_X+$MAIN_WIDTH)"
+elif ((VIEW_Y >= MAIN_Y + MAIN_HEIGHT)); then
+    echo "ok: the Working window opens below the main window ($VIEW_Y+$VIEW_HEIGHT below $MAIN_Y+$MAIN_HEIGHT)"
 else
-    # Without room beside the main window it opens at the screen's right
-    # edge, over the main window, still wide enough to read.
-    ((screen_width - (MAIN_X + MAIN_WIDTH) < VIEW_WIDTH && MAIN_X < VIEW_WIDTH)) ||
-        fail "the Working window ($VIEW_X+$VIEW_WIDTH) is not right of the main window ($MAIN_X+$MAIN_WIDTH) though there is room"
-    ((VIEW_X + VIEW_WIDTH == screen_width)) ||
-        fail "the Working window ($VIEW_X+$VIEW_WIDTH) is not at the screen's right edge"
-    echo "ok: the Working window opens at the screen's right edge ($VIEW_X+$VIEW_WIDTH)"
+    # Without room beside the main window it opens at the screen's right or
+    # bottom edge.
+    ((VIEW_X + VIEW_WIDTH == screen_width || VIEW_Y + VIEW_HEIGHT == screen_height)) ||
+        fail "the Working window (${VIEW_WIDTH}x$VIEW_HEIGHT at $VIEW_X,$VIEW_Y) is neither beside the main window nor at an edge"
+    echo "ok: the Working window opens at the screen's edge (${VIEW_WIDTH}x$VIEW_HEIGHT at $VIEW_X,$VIEW_Y)"
 fi
 
 [[ $(xdotool getwindowfocus) == "$window" ]] || fail "the Working window took the keyboard"

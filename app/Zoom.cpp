@@ -1,7 +1,7 @@
-#include "vcl/Zoom.h"
+#include "app/Zoom.h"
 
+#include "app/Settings.h"
 #include "vcl/Form.h"
-#include "vcl/Settings.h"
 
 #include <QSettings>
 #include <QString>
@@ -33,6 +33,13 @@ void Set_And_Keep(int Value) {
         Keep_Percent(current);
     }
 }
+
+// Every window's zoom keys run the commands from the moment the program
+// is loaded, before any window is built.
+[[maybe_unused]] const bool Keys_Given = [] {
+    TForm::SetZoomKeys({&Zoom_In, &Zoom_Out, &Actual_Size});
+    return true;
+}();
 
 } // namespace
 

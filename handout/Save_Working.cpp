@@ -1,9 +1,10 @@
-#include "vcl/Save_Working.h"
+#include "handout/Save_Working.h"
+
+#include "app/Settings.h"
 
 #include "vcl/Edit.h"
 #include "vcl/Label.h"
 #include "vcl/RadioButton.h"
-#include "vcl/Settings.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
@@ -315,34 +316,6 @@ THandout Read_Handout(const TForm *Form, const TMemo *Working) {
     }
     handout.Working = Working->Lines();
     return handout;
-}
-
-std::vector<std::string> Handout_Lines(const THandout &Handout, const std::string &Saved_At) {
-    std::vector<std::string> lines = {Handout.Title, Saved_At, ""};
-    lines.insert(lines.end(), Handout.Fields.begin(), Handout.Fields.end());
-    lines.insert(lines.end(), Handout.Lines.begin(), Handout.Lines.end());
-    if (!Handout.Fields.empty() || !Handout.Lines.empty()) {
-        lines.emplace_back();
-    }
-    lines.insert(lines.end(), Handout.Working.begin(), Handout.Working.end());
-    for (const THandout::Section &section : Handout.Sections) {
-        lines.emplace_back();
-        lines.push_back(section.Heading);
-        lines.emplace_back();
-        lines.insert(lines.end(), section.Lines.begin(), section.Lines.end());
-    }
-    return lines;
-}
-
-THandout_File Handout_File(const std::string &Chosen_Name, THandout_Kind Chosen_Type) {
-    const QString suffix = QFileInfo(Q(Chosen_Name)).suffix().toLower();
-    if (suffix == QLatin1String("txt")) {
-        return {Chosen_Name, THandout_Kind::Text};
-    }
-    if (suffix == QLatin1String("pdf")) {
-        return {Chosen_Name, THandout_Kind::Pdf};
-    }
-    return {Chosen_Name + (Chosen_Type == THandout_Kind::Pdf ? ".pdf" : ".txt"), Chosen_Type};
 }
 
 std::string Kept_Handout_Folder() {

@@ -1,4 +1,4 @@
-#include "vcl/Settings.h"
+#include "app/Settings.h"
 
 #include <QSettings>
 #include <QString>

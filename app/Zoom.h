@@ -1,7 +1,6 @@
 // The program's zoom: one factor for every window, in steps from 100 to 300
-// percent. Every window takes it when it is built and again whenever it
-// changes (the layout builder multiplies each row's place, size, font and
-// picture by it). The commands keep it in the user's settings at once; the
+// percent, which the platform's forms draw (TForm::ZoomAll); every window's
+// zoom keys run the commands here. The commands keep it in the user's settings at once; the
 // program reads it back once at start-up, where anything missing or unreadable
 // means 100 percent.
 #pragma once
