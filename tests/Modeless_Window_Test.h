@@ -14,14 +14,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// A resizable window made as small as it goes still shows every control
-// whole.
+// A resizable window made as small as it goes still shows every shown
+// control whole.
 inline void Expect_Whole_At_Smallest(TForm *Window) {
     Window->Widget()->resize(1, 1);
     QApplication::processEvents();
     for (int i = 0; i < Window->ComponentCount(); ++i) {
         auto *control = dynamic_cast<TControl *>(Window->Components(i));
         ASSERT_NE(control, nullptr);
+        if (!control->Visible()) {
+            continue;
+        }
         EXPECT_LE(control->Left() + control->Width(), Window->ClientWidth()) << control->Name();
         EXPECT_LE(control->Top() + control->Height(), Window->ClientHeight()) << control->Name();
         EXPECT_GT(control->Width(), 0) << control->Name();

@@ -146,8 +146,8 @@ TEST_P(ReflowTest, EachFieldShowsWithItsLabelWhenItHasTheKeyboard) {
 
 TEST_P(ReflowTest, ALongLineWrapsWithinTheWindow) {
     TLabel *line = nullptr;
-    for (TControl *control : Controls()) {
-        auto *label = dynamic_cast<TLabel *>(control);
+    for (int index = 0; index < window->ComponentCount(); ++index) {
+        auto *label = dynamic_cast<TLabel *>(window->Components(index));
         if (label != nullptr && label->MessageLine()) {
             line = label;
             break;
@@ -159,6 +159,7 @@ TEST_P(ReflowTest, ALongLineWrapsWithinTheWindow) {
         text += "a line that says what is wrong, ";
     }
     line->SetCaption(text);
+    line->SetVisible(true);
     QApplication::processEvents();
     const auto *label = static_cast<const QLabel *>(line->Widget());
     EXPECT_TRUE(label->wordWrap());

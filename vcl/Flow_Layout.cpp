@@ -65,9 +65,20 @@ int Flow_Layout::Least(const Held &Item, int Room) const {
     return std::min(least, Room);
 }
 
+int Flow_Layout::Wanted_Growth() const {
+    int growth = 0;
+    for (const Held &item : items_) {
+        if (item.Given.Grows && item.Given.Least_Height > 0 && !item.Item->isEmpty()) {
+            growth = std::max(growth, Scaled(item.Given.Height) - Scaled(item.Given.Least_Height));
+        }
+    }
+    return growth;
+}
+
 int Flow_Layout::HeightAt(const Held &Item, int Width) const {
-    const int least =
-        Item.Given.Height > 0 ? Scaled(Item.Given.Height) : Item.Item->sizeHint().height();
+    const int given = Item.Given.Grows && Item.Given.Least_Height > 0 ? Item.Given.Least_Height
+                                                                      : Item.Given.Height;
+    const int least = given > 0 ? Scaled(given) : Item.Item->sizeHint().height();
     if (Item.Item->hasHeightForWidth()) {
         return std::max(least, Item.Item->heightForWidth(Width));
     }

@@ -21,6 +21,8 @@ public:
         int Width = 0;
         int Least = 0;
         int Height = 0;
+        // The least height of an entry that grows, which asks for Height.
+        int Least_Height = 0;
         bool Stretch = false;
         bool Grows = false;
         bool Right = false;
@@ -33,6 +35,8 @@ public:
 
     void Add(const Entry &Item);
     void SetZoom(double Value);
+    // The height that the entries that grow ask for beyond their least.
+    int Wanted_Growth() const;
 
     void addItem(QLayoutItem *item) override;
     QLayoutItem *itemAt(int index) const override;

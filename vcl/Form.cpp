@@ -550,10 +550,13 @@ void TForm::AddRow(TLabel *Label) {
 
 void TForm::AddToRow(TControl *Control, const TRow_Item &Item) {
     if (auto *label = qobject_cast<QLabel *>(Control->Widget())) {
-        // A line of text wraps at the window's width, whatever it says.
+        // A line of text wraps at the window's width, whatever it says; a
+        // line that the window hides keeps its room, so that the rows below
+        // it stay where they are.
         label->setWordWrap(true);
         QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
+        policy.setRetainSizeWhenHidden(true);
         label->setSizePolicy(policy);
     } else {
         // The row gives every control the height it asks for, which Qt
@@ -570,6 +573,7 @@ void TForm::AddToRow(TControl *Control, const TRow_Item &Item) {
                              .Width = Item.Width,
                              .Least = Item.Least,
                              .Height = Item.Height,
+                             .Least_Height = Item.Least_Height,
                              .Stretch = Item.Stretch,
                              .Grows = Item.Grows,
                              .Right = Item.Right});
@@ -609,9 +613,15 @@ void TForm::FitRows() {
             size.setHeight(needed);
         }
     } else {
-        size.setHeight(rows_->Layout->heightForWidth(size.width()));
-        if (size.height() > room.height()) {
+        int growth = 0;
+        for (const Flow_Layout *row : rows_->Rows) {
+            growth += row->Wanted_Growth();
+        }
+        const int needed = rows_->Layout->heightForWidth(size.width());
+        if (needed > room.height()) {
             size = QSize(std::min(hint.width() + scroll_bar, room.width()), room.height());
+        } else {
+            size.setHeight(std::min(needed + growth, room.height()));
         }
     }
     setWidth_ = size.width();

@@ -42,13 +42,16 @@ enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
 
 // How a control stands in its row of a reflowing form, at 100 percent: the
 // width it asks for (0: its own), the least width a stretching control
-// takes (it takes what its line leaves over too), its least height (0: its
-// own), whether it grows into the height that the window has to spare, and
+// takes (it takes what its line leaves over too), its height (0: its own)
+// and, for one that grows, the least height it shrinks to when the window
+// is short of room, whether it grows into the height that the window has to
+// spare, and
 // whether it (and the controls after it) stand at the right of its line.
 struct TRow_Item {
     int Width = 0;
     int Least = 0;
     int Height = 0;
+    int Least_Height = 0;
     bool Stretch = false;
     bool Grows = false;
     bool Right = false;

@@ -111,6 +111,7 @@ template <class Form, class... Kinds> struct TLayout_Row {
     // (TRow_Item); Width and Height are what it asks for.
     TFlow Flow = TFlow::Placed;
     int Least = 0;
+    int Least_Height = 0;
     bool Stretch = false;
     bool Grows = false;
     bool Push_Right = false;
@@ -271,6 +272,7 @@ template <class Row> void Place_Row(TForm *Owner, TControl *Control, const Row &
     Owner->AddToRow(Control, {.Width = From.Width,
                               .Least = From.Least,
                               .Height = From.Height,
+                              .Least_Height = From.Least_Height,
                               .Stretch = From.Stretch,
                               .Grows = From.Grows,
                               .Right = From.Push_Right});

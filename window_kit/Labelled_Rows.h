@@ -102,7 +102,7 @@ template <class Row> struct TWindow_Rows {
     }
 
     // A read-only memo across the window that takes the height the window
-    // has to spare; Height is the least it keeps.
+    // has to spare; it asks for Height and keeps at least Least_Height.
     Row Memo(Row From) const {
         From.Flow = TFlow::Across;
         From.Stretch = true;

@@ -12,16 +12,16 @@ source "$(dirname "$0")/common.sh" "$@"
 
 text_messages_title="Text Messages"
 
-# Clicks the middle of a control of the Text Messages window, given by the
-# layout's left, top, width and height; without a window manager the window
-# is its client area.
+# Clicks the middle of a control of the Text Messages window, given by its
+# left, top, width and height as its rows place it at 100 percent; without a
+# window manager the window is its client area.
 click_text_messages() {
     xdotool mousemove --window "$text_messages" --sync $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
 }
-text_field() { click_text_messages 216 8 456 28; }
-copy_button() { click_text_messages 592 163 80 30; }
-paste_button() { click_text_messages 592 199 80 30; }
-text_back_field() { click_text_messages 216 296 456 28; }
+text_field() { click_text_messages 208 8 464 28; }
+copy_button() { click_text_messages 592 176 80 30; }
+paste_button() { click_text_messages 592 214 80 30; }
+text_back_field() { click_text_messages 208 318 464 28; }
 
 # What "Text back" shows, copied out of the field from the keyboard over
 # whatever the clipboard held.
@@ -41,8 +41,9 @@ xdotool type --delay 20 "17, 3233"
 xdotool key ctrl+t
 text_messages=$(wait_window_keyboard "$text_messages_title")
 eval "$(xdotool getwindowgeometry --shell "$text_messages")"
-[[ $WIDTH == 680 && $HEIGHT == 600 ]] ||
-    fail "the Text Messages window is ${WIDTH}x$HEIGHT, not 680x600"
+# The window takes the size of its rows, about 680 x 600 at 100 percent.
+((WIDTH >= 640 && WIDTH <= 720 && HEIGHT >= 540 && HEIGHT <= 620)) ||
+    fail "the Text Messages window is ${WIDTH}x$HEIGHT, not the size of its rows"
 echo "ok: Ctrl+T opens the Text Messages window"
 
 # The text has the keyboard; Tab passes Letters (the choice, the unchosen
