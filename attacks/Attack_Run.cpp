@@ -1,5 +1,7 @@
 #include "attacks/Attack_Run.h"
 
+#include <pthread.h>
+
 namespace Attacks_Text {
 
 Page Run_Small_E(const Search_Start &Start, std::stop_token Stop, const Search_Progress &Progress,
@@ -25,7 +27,11 @@ Attack_Run::Attack_Run(Page_Kind Kind, Search_Start Start, Search_Callbacks Call
               if (callbacks.Finished) {
                   callbacks.Finished(page);
               }
-          }) {}
+          }) {
+    // Named before the search is handed back, so that tools and the
+    // program's tests know the thread from its start.
+    pthread_setname_np(thread_.native_handle(), Attack_Thread_Name);
+}
 
 // std::jthread's own destructor asks for the stop and joins.
 Attack_Run::~Attack_Run() = default;

@@ -27,8 +27,11 @@ struct Search_Callbacks {
     std::function<void(const Page &Result)> Finished;
 };
 
-// One search on a thread of its own, started when made. The callbacks must
-// not throw; Finished is always called, last, also after a stop.
+// What the search's thread is called, as tools such as top show it.
+inline constexpr const char *Attack_Thread_Name = "rsa-attack";
+
+// One search on a thread of its own, named Attack_Thread_Name, started when made. The callbacks
+// must not throw; Finished is always called, last, also after a stop.
 class Attack_Run {
 public:
     Attack_Run(Page_Kind Kind, Search_Start Start, Search_Callbacks Callbacks);

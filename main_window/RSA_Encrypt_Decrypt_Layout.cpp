@@ -117,6 +117,8 @@ const TMenu_Row<Self> Menu_Items[] = {
      &Self::BreakAKey1Click},
     {&Self::SignAndVerify1, &Self::Options1, "SignAndVerify1", "&Sign and Verify...", scCtrl | 'G',
      &Self::SignAndVerify1Click},
+    {&Self::AttacksOnTextbookRSA1, &Self::Options1, "AttacksOnTextbookRSA1",
+     "Attac&ks on Textbook RSA...", scCtrl | 'R', &Self::AttacksOnTextbookRSA1Click},
     {&Self::Exercises1, &Self::Options1, "Exercises1", "&Exercises...", scCtrl | 'E',
      &Self::Exercises1Click},
     {&Self::N1, &Self::Options1, "N1", "-", 0, nullptr},

@@ -3,6 +3,7 @@
 #include "about/RSA_Encrypt_AboutUnit.h"
 #include "app/Zoom.h"
 #include "arithmetic/Text_Rules.h"
+#include "attacks/Attacks_Unit.h"
 #include "break_key/Break_Key_Unit.h"
 #include "exercises/Exercises_Unit.h"
 #include "key_set/Key_Set_Unit.h"
@@ -241,6 +242,17 @@ void TForm_Main_Encrypt_Decrypt::SignAndVerify1Click(TObject *Sender) {
     // has no pairs of its own, and stays open beside this window.
     if (TForm_Sign_Verify *sign_verify = Owned_Form(Form_Sign_Verify, this)) {
         sign_verify->Show_With_Key_Pairs(Key_Pairs());
+    }
+}
+
+void TForm_Main_Encrypt_Decrypt::AttacksOnTextbookRSA1Click(TObject *Sender) {
+    (void)Sender;
+    // Chosen Ciphertext starts from the key pairs and the first coded
+    // message shown here when it has none of its own; the window stays open
+    // beside this one.
+    if (TForm_Attacks *attacks = Owned_Form(Form_Attacks, this)) {
+        const Text_Rules::Coded_Rows rows = Shown_Coded_Rows();
+        attacks->Show_With_Values(Key_Pairs(), rows.First ? rows.First->Coded : "");
     }
 }
 

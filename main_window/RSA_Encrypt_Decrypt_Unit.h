@@ -51,6 +51,7 @@ public:
     TMenuItem *TextMessages1 = nullptr;
     TMenuItem *BreakAKey1 = nullptr;
     TMenuItem *SignAndVerify1 = nullptr;
+    TMenuItem *AttacksOnTextbookRSA1 = nullptr;
     TMenuItem *Exercises1 = nullptr;
     TMenuItem *N1 = nullptr;
     TMenuItem *ZoomIn1 = nullptr;
@@ -77,6 +78,7 @@ public:
     void TextMessages1Click(TObject *Sender);
     void BreakAKey1Click(TObject *Sender);
     void SignAndVerify1Click(TObject *Sender);
+    void AttacksOnTextbookRSA1Click(TObject *Sender);
     void Exercises1Click(TObject *Sender);
     void ZoomIn1Click(TObject *Sender);
     void ZoomOut1Click(TObject *Sender);

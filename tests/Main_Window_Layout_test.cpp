@@ -182,6 +182,8 @@ TEST_F(LayoutTest, MenusWithAccessLettersAndShortcuts) {
         {window->TextMessages1, "&Text Messages...", QKeySequence(Qt::CTRL | Qt::Key_T)},
         {window->BreakAKey1, "&Break a Key...", QKeySequence(Qt::CTRL | Qt::Key_B)},
         {window->SignAndVerify1, "&Sign and Verify...", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {window->AttacksOnTextbookRSA1, "Attac&ks on Textbook RSA...",
+         QKeySequence(Qt::CTRL | Qt::Key_R)},
         {window->Exercises1, "&Exercises...", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {window->N1, "-", {}},
         // Every window also takes Ctrl+= for Zoom In, the key without Shift.
@@ -206,11 +208,12 @@ TEST_F(LayoutTest, MenusWithAccessLettersAndShortcuts) {
     EXPECT_EQ(help[1], window->About1->Action());
     // The Options menu in the table's order, the zoom after a separator.
     const QList<QAction *> options = window->Options1->Action()->menu()->actions();
-    const TMenuItem *const option_items[] = {
-        window->ClearAll1,  window->MakeKeySet1,    window->TextMessages1,
-        window->BreakAKey1, window->SignAndVerify1, window->Exercises1,
-        window->N1,         window->ZoomIn1,        window->ZoomOut1,
-        window->ActualSize1};
+    const TMenuItem *const option_items[] = {window->ClearAll1,      window->MakeKeySet1,
+                                             window->TextMessages1,  window->BreakAKey1,
+                                             window->SignAndVerify1, window->AttacksOnTextbookRSA1,
+                                             window->Exercises1,     window->N1,
+                                             window->ZoomIn1,        window->ZoomOut1,
+                                             window->ActualSize1};
     ASSERT_EQ(options.size(), static_cast<qsizetype>(std::size(option_items)));
     for (std::size_t index = 0; index < std::size(option_items); ++index) {
         EXPECT_EQ(options[static_cast<qsizetype>(index)], option_items[index]->Action()) << index;

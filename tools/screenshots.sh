@@ -2,8 +2,9 @@
 # Photographs the main window in its fourth view, the Working window beside it,
 # the About window, the key-set window with the first sample set, the Text
 # Messages window coding HELLO HELLO, the Break a Key window with the first
-# sample public pair broken and the Sign and Verify window with twin messages
-# found and the Exercises window with a set answered and checked on a virtual X
+# sample public pair broken, the Sign and Verify window with twin messages
+# found, the Attacks on Textbook RSA window with the Broadcast example worked
+# out and the Exercises window with a set answered and checked on a virtual X
 # server, into docs/. The screen is
 # wide enough for the Working window to open to the right of the main window.
 # Needs the program built (./build.sh test) and ImageMagick's import (Debian
@@ -100,6 +101,17 @@ import -window "$sign_verify" docs/sign_verify_window.png
 xdotool key Escape
 xdotool windowfocus --sync "$main"
 
+# The Broadcast page, two tabs on, with its example worked out: Example lies
+# under the page's six inputs, two results and the line.
+xdotool key ctrl+r
+attacks=$(window_titled "Attacks on Textbook RSA")
+xdotool key --delay 20 ctrl+Tab ctrl+Tab
+xdotool mousemove --window "$attacks" --sync 68 425 click 1
+sleep 0.3
+import -window "$attacks" docs/attacks_window.png
+xdotool key Escape
+xdotool windowfocus --sync "$main"
+
 # Set 12345 in small numbers, answered by a pupil: a private exponent other
 # than Euclid's that still decodes, one slip, the score, then the answers and
 # their working.
@@ -125,4 +137,4 @@ xdotool key alt+F4
 wait "$pid"
 echo "written: docs/main_window.png docs/working_window.png docs/about_window.png docs/key_set_window.png"
 echo "         docs/text_messages_window.png docs/break_key_window.png docs/sign_verify_window.png"
-echo "         docs/exercises_window.png"
+echo "         docs/attacks_window.png docs/exercises_window.png"
