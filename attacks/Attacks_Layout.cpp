@@ -45,9 +45,9 @@ const TFont_Row Working_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixe
 // Table rows must not wrap; long lines scroll instead.
 const TMemo_Options Working_Options = {TScrollStyle::ssBoth, false};
 
-const char *const Caption = "Attacks on Textbook RSA";
+const char *const Window_Caption = "Attacks on Textbook RSA";
 const TForm_Layout Layout = {.Name = "Form_Attacks",
-                             .Caption = Caption,
+                             .Caption = Window_Caption,
                              .Border_Style = TBorderStyle::bsSizeable,
                              .Client_Width = Client_Width,
                              .Client_Height = Client_Height,
