@@ -49,7 +49,8 @@ install_missing() {
 }
 
 # Configures once and then rebuilds only what changed; BUILD_TARGET limits
-# the build to one target.
+# the build to one target, JOBS the compilers and tests run at once (all
+# processors unless set).
 build() {
     local dir=$1
     shift
@@ -58,12 +59,12 @@ build() {
         options+=(-DWARNINGS_AS_ERRORS=ON)
     fi
     cmake -S . -B "$dir" "${options[@]}" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
+    cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 }
 
 run_tests() {
     local dir=$1
-    (cd "$dir" && ctest --output-on-failure --timeout 600)
+    (cd "$dir" && ctest --output-on-failure --timeout 600 ${JOBS:+--parallel "$JOBS"})
 }
 
 case ${1:-} in
