@@ -19,7 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QMenu>
+#include <QPalette>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -158,6 +160,11 @@ TEST_F(SignVerifyTest, HelloIsSignedVerifiedAndCaughtWhenOneLetterChanges) {
     EXPECT_EQ(window->Edit_Signature_Power->Text(), "820");
     EXPECT_EQ(window->Label_Verify_Line->Caption(), Valid_Line);
     EXPECT_TRUE(window->Label_Verify_Line->Visible());
+    // The verdict is bold, in green for valid and in red for not valid.
+    const QWidget *verdict = window->Label_Verify_Line->Widget();
+    EXPECT_EQ(window->Label_Verify_Line->Tone(), TTone::Success);
+    EXPECT_EQ(verdict->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_TRUE(verdict->font().bold());
     EXPECT_FALSE(window->Label_Sign_Line->Visible());
     EXPECT_EQ(window->Memo_Working->Lines(),
               Working("HELLO", "2753, 3233", "HELLO", "1627", "17, 3233", Sha256));
@@ -166,6 +173,8 @@ TEST_F(SignVerifyTest, HelloIsSignedVerifiedAndCaughtWhenOneLetterChanges) {
     EXPECT_EQ(window->Edit_Received_Fingerprint->Text(), "558");
     EXPECT_EQ(window->Edit_Signature_Power->Text(), "820");
     EXPECT_EQ(window->Label_Verify_Line->Caption(), Hellp_Not_Valid);
+    EXPECT_EQ(window->Label_Verify_Line->Tone(), TTone::Failure);
+    EXPECT_EQ(verdict->palette().color(QPalette::WindowText), QColor(192, 0, 0));
 
     // The other sample set, typed over the main window's pairs.
     Replace(window->Edit_Message, "Meet me at noon.");

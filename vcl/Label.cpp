@@ -1,6 +1,8 @@
 #include "vcl/Label.h"
 
+#include <QColor>
 #include <QLabel>
+#include <QPalette>
 
 namespace {
 
@@ -59,4 +61,21 @@ void TLabel::SetLayout(TTextLayout Value) {
 
 void TLabel::SetWordWrap(bool Value) {
     static_cast<QLabel *>(Widget())->setWordWrap(Value);
+}
+
+void TLabel::SetTone(TTone Value) {
+    if (Value == tone_) {
+        return;
+    }
+    tone_ = Value;
+    auto *label = static_cast<QLabel *>(Widget());
+    QPalette palette = label->palette();
+    if (Value == TTone::Plain) {
+        palette = QPalette();
+    } else {
+        palette.setColor(QPalette::WindowText,
+                         Value == TTone::Success ? QColor(0, 128, 0) : QColor(192, 0, 0));
+    }
+    label->setPalette(palette);
+    Font()->SetBold(Font()->Bold() || Value != TTone::Plain);
 }
