@@ -8,7 +8,8 @@
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
 // How a line reads from afar: plain, or in green for a success and in red
-// for a failure, bold; its words say which too.
+// for a failure, bold; its words say which too. A tone that ends gives the
+// caption back its plain colour and weight.
 enum class TTone { Plain, Success, Failure };
 
 class TLabel : public TControl {
@@ -34,4 +35,6 @@ public:
 private:
     bool messageLine_ = false;
     TTone tone_ = TTone::Plain;
+    // Whether the caption is bold when plain, for a tone that ends.
+    bool plainBold_ = false;
 };
