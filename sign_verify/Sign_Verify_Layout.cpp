@@ -212,7 +212,7 @@ constexpr int Progress_Steps = 1000;
 
 void TForm_Sign_Verify::Load_Layout() {
     Apply_Form_Layout(this, Layout);
-    Create_Controls(this, Controls);
+    Create_Controls(this, Controls, Handlers_Enabled);
     ProgressBar_Search->SetMax(Progress_Steps);
     // The lines that may take two lines start at the top of their room.
     for (TLabel *line : {Label_Verify_Line, Label_Twin_Expected}) {
