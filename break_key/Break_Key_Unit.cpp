@@ -216,6 +216,8 @@ void TForm_Break_Key::Run_Method_Done(const Method_Report &Report) {
 }
 
 void TForm_Break_Key::Run_Finished(const Run_Report &Finished) {
+    // The run has ended: the keyboard goes back before Cancel is disabled.
+    Set_Running(false);
     // A method whose report had not shown when the stop was asked for is
     // cancelled, even where the thread found the primes in its last steps.
     const Run_Report Report =
@@ -228,7 +230,7 @@ void TForm_Break_Key::Run_Finished(const Run_Report &Finished) {
         Show_Key_Set(*Report.Key_Set);
     }
     Memo_Working->SetLines(Report.Working);
-    Set_Running(false);
+    Update_Buttons();
 }
 
 void TForm_Break_Key::BitBtn_CancelClick(TObject *Sender) {
