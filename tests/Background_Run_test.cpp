@@ -62,7 +62,7 @@ struct Until_Stopped {
 class BackgroundRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bar = new TProgressBar(&window);
+        bar = TComponent::Create<TProgressBar>(&window);
         bar->SetMax(1000);
         run = std::make_unique<Background_Run>(&window, Name);
     }
