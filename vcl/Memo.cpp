@@ -177,7 +177,7 @@ void TMemo::MeasureWidths() {
 }
 
 QString TMemo::Shown(const std::string &Line) const {
-    const QString line = QString::fromStdString(Line);
+    QString line = QString::fromStdString(Line);
     if (wholeLines_ == nullptr || !wholeLines_(Line)) {
         return line;
     }
