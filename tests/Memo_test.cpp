@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -175,4 +176,25 @@ TEST(MemoWholeLinesTest, WithoutTheRuleEveryLineWraps) {
     memo->SetLines({"  step        x        y  gcd(|x - y|, n)  and a column more"});
     EXPECT_GE(Screen_Lines(memo, 0), 2);
     EXPECT_FALSE(Scrolls_Sideways(memo));
+}
+
+// A memo that the user types into is no longer what the program wrote
+// last: the program's next lines replace whatever it shows.
+TEST(MemoWrittenLinesTest, TheProgramsLinesReplaceWhatTheUserTyped) {
+    TForm form(nullptr);
+    form.SetClientSize(300, 200);
+    TMemo *memo = TComponent::Create<TMemo>(&form);
+    memo->SetBounds(8, 8, 284, 184);
+    form.Show();
+    memo->SetLines({"one", "two", "three"});
+    auto *box = static_cast<QPlainTextEdit *>(memo->Widget());
+    box->setFocus();
+    QTextCursor cursor(box->document()->findBlockByNumber(1));
+    box->setTextCursor(cursor);
+    QTest::keyClicks(box, "typed ");
+    ASSERT_EQ(memo->Lines(), (Lines{"one", "typed two", "three"}));
+    memo->SetLines({"one", "two", "three"});
+    EXPECT_EQ(memo->Lines(), (Lines{"one", "two", "three"}));
+    memo->SetLines({"one", "two", "four"});
+    EXPECT_EQ(memo->Lines(), (Lines{"one", "two", "four"}));
 }
