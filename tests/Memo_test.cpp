@@ -198,3 +198,27 @@ TEST(MemoWrittenLinesTest, TheProgramsLinesReplaceWhatTheUserTyped) {
     memo->SetLines({"one", "two", "four"});
     EXPECT_EQ(memo->Lines(), (Lines{"one", "two", "four"}));
 }
+
+// Unicode lets a line break after some signs as well as at spaces; a line
+// that the memo keeps whole breaks at none of them.
+TEST(MemoWholeLinesTest, AKeptLineBreaksAfterNoSign) {
+    TForm form(nullptr);
+    form.SetClientSize(300, 300);
+    TMemo *memo = TComponent::Create<TMemo>(&form);
+    memo->SetBounds(8, 8, 120, 284);
+    memo->SetScrollBars(TScrollStyle::ssVertical);
+    memo->SetWholeLines(&Indented);
+    form.Show();
+    Lines lines;
+    for (const char *sign :
+         {"|", "-", "/", ")", "]", "}", "!", "?", "+", "$", "%", "\\", ",", "."}) {
+        lines.push_back(std::string(" 123") + sign + "456" + sign + "789" + sign + "012" + sign +
+                        "345" + sign + "678" + sign + "901" + sign + "234");
+    }
+    memo->SetLines(lines);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        EXPECT_EQ(Screen_Lines(memo, static_cast<int>(line)), 1) << lines[line];
+    }
+    EXPECT_TRUE(Scrolls_Sideways(memo));
+    EXPECT_EQ(memo->Lines(), lines);
+}

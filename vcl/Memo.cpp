@@ -201,21 +201,25 @@ QString TMemo::Shown(const std::string &Line) const {
         return line;
     }
     // A line breaks only where Unicode lets it: at spaces, and after some
-    // signs ("|", "-", "/"). A no-break space stands for each space and a
-    // word joiner on each side of each sign, so a line that the memo keeps
-    // whole has no place to break. The text read back and copied knows
-    // neither.
+    // signs ("|", "-", "/", a closing bracket, "!"). A no-break space stands
+    // for each space and a word joiner on each side of each such sign, so a
+    // line that the memo keeps whole has no place to break. The text read
+    // back and copied knows neither.
+    line.replace(QLatin1Char(' '), QChar::Nbsp);
+    static constexpr std::string_view Breaking_Signs = "|-/)]}!?+$%\\";
+    if (Line.find_first_of(Breaking_Signs) == std::string::npos) {
+        return line;
+    }
     QString whole;
-    whole.reserve(line.size() * 2);
+    whole.reserve(line.size() * 3);
     for (const QChar c : line) {
-        if (c == QLatin1Char(' ')) {
-            whole += QChar::Nbsp;
-        } else if (c.isLetterOrNumber() || c.isSurrogate()) {
+        if (c.unicode() < 0x80 &&
+            Breaking_Signs.find(static_cast<char>(c.unicode())) != std::string_view::npos) {
+            whole += Word_Joiner;
             whole += c;
+            whole += Word_Joiner;
         } else {
-            whole += Word_Joiner;
             whole += c;
-            whole += Word_Joiner;
         }
     }
     return whole;
