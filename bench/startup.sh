@@ -35,4 +35,4 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     "$dir/bench/startup_probe" "$@" \
-    "program=$dir/app/rsa-encrypt-decrypt" "bare-window=$dir/bench/bare_window"
+    "program=$dir/rsa-encrypt-decrypt" "bare-window=$dir/bench/bare_window"

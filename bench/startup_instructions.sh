@@ -49,7 +49,7 @@ count() {
     awk '/^summary:/ { print $2 }' "$out.1"
 }
 
-program=$(count program "$dir/app/rsa-encrypt-decrypt")
+program=$(count program "$dir/rsa-encrypt-decrypt")
 bare=$(count bare_window "$dir/bench/bare_window")
 awk -v p="$program" -v b="$bare" 'BEGIN {
     printf "exec to first paint, program:        %7.1f million instructions\n", p / 1e6
