@@ -393,10 +393,13 @@ protected:
         }
         return QWidget::event(event);
     }
+    // Every page takes its places now, shown or not, as a page shown later
+    // will have them.
     void resizeEvent(QResizeEvent *event) override {
         QWidget::resizeEvent(event);
         for (QWidget *page : pages_) {
             page->setGeometry(rect());
+            page->layout()->setGeometry(rect());
         }
     }
 
