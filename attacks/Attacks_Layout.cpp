@@ -7,6 +7,7 @@
 
 #include "handout/Save_Working.h"
 #include "window_kit/Labelled_Rows.h"
+#include "window_kit/Working_Memo.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr int Working_Height = 220;
 constexpr int Working_Least_Height = 100;
 
 // Table rows must not wrap; long lines scroll instead.
-const TMemo_Options Working_Options = {TScrollStyle::ssBoth, false};
+const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, false, Table_Lines};
 
 const char *const Window_Caption = "Attacks on Textbook RSA";
 const TForm_Layout Layout = {.Name = "Form_Attacks",
