@@ -34,6 +34,9 @@ namespace {
 struct Reflow_Case {
     const Zoom_Window *Window;
     int Percent;
+    // Made and shown for the first time at the zoom, as when the program
+    // starts at it, rather than shown at 100 percent and zoomed then.
+    bool Opened_At_Zoom = false;
 };
 
 std::vector<Reflow_Case> Every_Case() {
@@ -42,6 +45,9 @@ std::vector<Reflow_Case> Every_Case() {
         if (window.Reflows) {
             for (int percent : {100, 150, 175, 200, 300}) {
                 cases.push_back({&window, percent});
+                if (percent != 100) {
+                    cases.push_back({&window, percent, true});
+                }
             }
         }
     }
@@ -49,13 +55,14 @@ std::vector<Reflow_Case> Every_Case() {
 }
 
 void PrintTo(const Reflow_Case &Case, std::ostream *Out) {
-    *Out << Case.Window->Name << " at " << Case.Percent << " percent";
+    *Out << Case.Window->Name << (Case.Opened_At_Zoom ? " opened" : "") << " at " << Case.Percent
+         << " percent";
 }
 
 class ReflowTest : public testing::TestWithParam<Reflow_Case> {
 protected:
     void SetUp() override {
-        Zoom::Set_Percent(100);
+        Zoom::Set_Percent(GetParam().Opened_At_Zoom ? GetParam().Percent : 100);
         window = GetParam().Window->Make();
         window->Show();
         Zoom::Set_Percent(GetParam().Percent);
@@ -212,7 +219,8 @@ TEST_P(ReflowTest, ALongLineWrapsWithinTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowOfRows, ReflowTest, testing::ValuesIn(Every_Case()),
                          [](const auto &Info) {
-                             return std::string(Info.param.Window->Name) + "_" +
+                             return std::string(Info.param.Window->Name) +
+                                    (Info.param.Opened_At_Zoom ? "_Opened_" : "_") +
                                     std::to_string(Info.param.Percent);
                          });
 
@@ -284,11 +292,11 @@ TEST_P(TooWideWindowTest, ItScrollsNotSidewaysAndTheFieldShowsBesideOrUnderItsLa
         window.AddToRow(last, {.Width = 100, .Least = 100, .Height = 28, .Stretch = true});
         window.RowsDone();
     } else {
-        window.SetLayoutClientSize(Field_Width + 100, 600);
-        window.SetMinClientSize(Field_Width + 100, 600);
+        window.SetLayoutClientSize(Field_Width + 100, 720);
+        window.SetMinClientSize(Field_Width + 100, 720);
         window.PlaceControl(label, 8, 8, 80, 20, {});
         window.PlaceControl(field, 92, 8, Field_Width, 28, {});
-        window.PlaceControl(last, 92, 560, 100, 28, {});
+        window.PlaceControl(last, 92, 680, 100, 28, {});
     }
     window.Show();
     QApplication::setActiveWindow(window.Widget());
