@@ -68,16 +68,8 @@ const Row Controls[] = {
                          "pair to break",
                  .Accessible_Name = "Random Public Pair",
                  .Event = &Self::BitBtn_Random_Public_PairClick}),
-    // Beside the button that it explains while that is disabled, or below
-    // it where the row has no room.
-    {.Member = &Self::Label_Bits_Message,
-     .Name = "Label_Bits_Message",
-     .Width = 232,
-     .Height = Rows.Line_Height,
-     .Font = Rows.Line_Font,
-     .Flow = TFlow::Follow,
-     .Least = 232,
-     .Stretch = true},
+    // Why Random Public Pair is disabled, under it.
+    Rows.Line({.Member = &Self::Label_Bits_Message, .Name = "Label_Bits_Message"}),
     Rows.Buttons({.Member = &Self::BitBtn_Break,
                   .Name = "BitBtn_Break",
                   .Width = 120,

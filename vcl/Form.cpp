@@ -624,10 +624,7 @@ void TForm::SetReflowing(int Margin, int Spacing) {
     layout->removeWidget(client_);
     scroll_->setWidget(client_);
     layout->addWidget(scroll_);
-    // The scroll area holds the rows at their height for its width; the
-    // form layout's least height, that of every row wrapped, would make it
-    // scroll where they fit.
-    client_->setMinimumSize(0, 1);
+    client_->setMinimumSize(0, 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     sized_ = true;
 }

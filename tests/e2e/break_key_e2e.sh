@@ -64,7 +64,7 @@ xdotool key ctrl+b
 breaker=$(wait_window_keyboard "$break_title")
 eval "$(xdotool getwindowgeometry --shell "$breaker")"
 # The window takes the size of its rows, 760 wide at 100 percent.
-((WIDTH == 760 && HEIGHT >= 600 && HEIGHT <= 740)) ||
+((WIDTH == 760 && HEIGHT >= 600 && HEIGHT <= 760)) ||
     fail "the Break a Key window is ${WIDTH}x$HEIGHT, not the size of its rows"
 echo "ok: Ctrl+B opens the Break a Key window"
 
