@@ -684,7 +684,7 @@ TEST_F(BreakKeyWindowTest, RandomPublicPairWritesAPairOfTheBitsAsked) {
 }
 
 // While the bits of n are outside 6 to 60, or none, Random Public Pair is
-// disabled and a line beside it says why.
+// disabled and a line under it says why.
 TEST_F(BreakKeyWindowTest, BitsOutsideTheirRangeShowWhyRandomPublicPairIsDisabled) {
     Show_Window();
     const std::string line = "Bits of n must be from 6 to 60.";
