@@ -6,6 +6,7 @@
 
 #include "handout/Save_Working.h"
 #include "window_kit/Labelled_Rows.h"
+#include "window_kit/Working_Memo.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ using Self = TForm_Break_Key;
 // The working is a table of numbers, so its columns line up in a fixed
 // pitch.
 const TFont_Row Working_Font = {"Courier New", 13, false, TFontPitch::fpFixed};
-// Table rows must not wrap; long lines scroll instead. In the window's own
-// colour the working reads as part of the window.
-const TMemo_Options Working_Options = {TScrollStyle::ssBoth, false, true};
+// Its prose wraps, its tables' rows stay whole. In the window's own colour
+// the working reads as part of the window.
+const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, true, Table_Lines};
 
 const TForm_Layout Layout = {.Name = "Form_Break_Key",
                              .Caption = "Break a Key",

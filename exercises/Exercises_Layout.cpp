@@ -6,6 +6,7 @@
 
 #include "handout/Save_Working.h"
 #include "vcl/Layout.h"
+#include "window_kit/Working_Memo.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const TFont_Row Text_Font = {"Arial", 16};
 const TFont_Row Message_Font = {"Arial", 14};
 const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
 // Table rows must not wrap; long lines scroll instead.
-const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
+const TMemo_Options Table_Options = {TScrollStyle::ssVertical, true, false, Table_Lines};
 
 const char *const Window_Caption = "Exercises";
 const TForm_Layout Layout = {.Name = "Form_Exercises",
