@@ -62,7 +62,7 @@ void Show_Method_Line(const Self *Window, const Break_Key_Text::Method_Text &Tex
 } // namespace
 
 TForm_Break_Key::TForm_Break_Key(TComponent *AOwner)
-    : TForm(AOwner), run_(this, Break_Thread_Name), Generator(std::random_device{}()) {
+    : TForm(AOwner), run_(this, Break_Thread_Name), generator_(std::random_device{}()) {
     Load_Layout();
     ApplyTabOrder();
     // The public pair is filtered as the main window filters its key-pair
@@ -181,7 +181,7 @@ void TForm_Break_Key::Edit_BitsChange(TObject * /*Sender*/) {
 
 void TForm_Break_Key::BitBtn_Random_Public_PairClick(TObject * /*Sender*/) {
     if (const std::optional<unsigned> bits = Break_Key_Text::Read_Bits(Edit_Bits->Text())) {
-        Edit_Public_Pair->SetText(Break_Key_Text::Random_Public_Pair(*bits, Generator));
+        Edit_Public_Pair->SetText(Break_Key_Text::Random_Public_Pair(*bits, generator_));
     }
 }
 
