@@ -3,12 +3,14 @@
 // side to side and nothing scrolls sideways; each field shows with its label
 // when it has the keyboard; a long line wraps within the window; the rows
 // keep their order, no two controls overlap and none is cut; and zooming out
-// from 150 percent brings back the size at 100 percent exactly.
+// from 150 percent brings back the size at 100 percent exactly. A window of
+// tab pages is checked on each of its pages, chosen in turn by its tabs.
 #include "app/Zoom.h"
 
 #include "Zoom_Windows.h"
 #include "vcl/Edit.h"
 #include "vcl/Label.h"
+#include "vcl/TabControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -67,16 +70,35 @@ protected:
     }
     void TearDown() override { Zoom::Set_Percent(100); }
 
-    // The shown controls, in the order the window made them.
+    // The shown controls, in the order the window made them: those of the
+    // page that shows, where the window has pages.
     std::vector<TControl *> Controls() const {
         std::vector<TControl *> controls;
         for (int index = 0; index < window->ComponentCount(); ++index) {
             auto *control = dynamic_cast<TControl *>(window->Components(index));
-            if (control != nullptr && control->Visible()) {
+            if (control != nullptr && control->Widget()->isVisible()) {
                 controls.push_back(control);
             }
         }
         return controls;
+    }
+    // Runs Check on every page of a window of tab pages, each chosen by its
+    // tab, or once on a window without tabs.
+    void On_Every_Page(const std::function<void()> &Check) const {
+        TTabControl *tabs = nullptr;
+        for (int index = 0; index < window->ComponentCount() && tabs == nullptr; ++index) {
+            tabs = dynamic_cast<TTabControl *>(window->Components(index));
+        }
+        if (tabs == nullptr) {
+            Check();
+            return;
+        }
+        for (int tab = 0; tab < tabs->TabCount(); ++tab) {
+            tabs->SetTabIndex(tab);
+            QApplication::processEvents();
+            SCOPED_TRACE(tabs->TabCaption(tab));
+            Check();
+        }
     }
     QScrollArea *Scroll_Area() const {
         return window->Widget()->findChild<QScrollArea *>(QStringLiteral("ClientScrollArea"));
@@ -91,98 +113,108 @@ protected:
 };
 
 TEST_P(ReflowTest, EveryControlStaysInsideTheScreenAndNothingScrollsSideways) {
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    const QRect frame = window->Widget()->frameGeometry();
-    EXPECT_GE(frame.left(), screen.left());
-    EXPECT_LE(frame.right(), screen.right());
-    EXPECT_LE(frame.height(), screen.height());
-    QScrollArea *area = Scroll_Area();
-    ASSERT_NE(area, nullptr);
-    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
-    // Nothing to scroll sideways to, shown or not.
-    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
-    EXPECT_LE(area->widget()->width(), area->viewport()->width());
-    for (const TControl *control : Controls()) {
-        const QRect place = In_Rows(control);
-        EXPECT_GE(place.left(), 0) << control->Name();
-        EXPECT_LE(place.right(), area->viewport()->width() - 1) << control->Name();
-        const QPoint global = control->Widget()->mapToGlobal(QPoint(0, 0));
-        EXPECT_GE(global.x(), screen.left()) << control->Name();
-        EXPECT_LE(global.x() + control->Width() - 1, screen.right()) << control->Name();
-    }
+    On_Every_Page([&] {
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        const QRect frame = window->Widget()->frameGeometry();
+        EXPECT_GE(frame.left(), screen.left());
+        EXPECT_LE(frame.right(), screen.right());
+        EXPECT_LE(frame.height(), screen.height());
+        QScrollArea *area = Scroll_Area();
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        // Nothing to scroll sideways to, shown or not.
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(area->widget()->width(), area->viewport()->width());
+        for (const TControl *control : Controls()) {
+            const QRect place = In_Rows(control);
+            EXPECT_GE(place.left(), 0) << control->Name();
+            EXPECT_LE(place.right(), area->viewport()->width() - 1) << control->Name();
+            const QPoint global = control->Widget()->mapToGlobal(QPoint(0, 0));
+            EXPECT_GE(global.x(), screen.left()) << control->Name();
+            EXPECT_LE(global.x() + control->Width() - 1, screen.right()) << control->Name();
+        }
+    });
 }
 
 TEST_P(ReflowTest, TheRowsKeepTheirOrderAndNoControlOverlapsAnotherOrIsCut) {
-    const std::vector<TControl *> controls = Controls();
-    for (std::size_t index = 0; index < controls.size(); ++index) {
-        const TControl *control = controls[index];
-        const QRect place = In_Rows(control);
-        SCOPED_TRACE(control->Name());
-        if (index > 0) {
-            // A control never stands above the one made before it.
-            EXPECT_GE(place.center().y(), In_Rows(controls[index - 1]).top());
+    On_Every_Page([&] {
+        const std::vector<TControl *> controls = Controls();
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+            const TControl *control = controls[index];
+            const QRect place = In_Rows(control);
+            SCOPED_TRACE(control->Name());
+            if (index > 0) {
+                // A control never stands above the one made before it.
+                EXPECT_GE(place.center().y(), In_Rows(controls[index - 1]).top());
+            }
+            for (std::size_t other = index + 1; other < controls.size(); ++other) {
+                EXPECT_FALSE(place.intersects(In_Rows(controls[other]))) << controls[other]->Name();
+            }
+            const QWidget *widget = control->Widget();
+            const QFontMetrics metrics(widget->font());
+            EXPECT_GE(place.height(), metrics.height());
+            if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+                EXPECT_GE(place.height(), label->heightForWidth(place.width()));
+            }
+            if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+                EXPECT_GE(place.width(), metrics.horizontalAdvance(button->text()));
+            }
         }
-        for (std::size_t other = index + 1; other < controls.size(); ++other) {
-            EXPECT_FALSE(place.intersects(In_Rows(controls[other]))) << controls[other]->Name();
-        }
-        const QWidget *widget = control->Widget();
-        const QFontMetrics metrics(widget->font());
-        EXPECT_GE(place.height(), metrics.height());
-        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-            EXPECT_GE(place.height(), label->heightForWidth(place.width()));
-        }
-        if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
-            EXPECT_GE(place.width(), metrics.horizontalAdvance(button->text()));
-        }
-    }
+    });
 }
 
 TEST_P(ReflowTest, EachFieldShowsWithItsLabelWhenItHasTheKeyboard) {
-    const QWidget *rows = Scroll_Area()->widget();
-    int fields = 0;
-    for (const QLabel *label : rows->findChildren<QLabel *>()) {
-        QWidget *field = label->buddy();
-        if (field == nullptr || !field->isVisible() || !field->isEnabled() ||
-            field->focusPolicy() == Qt::NoFocus) {
-            continue;
+    On_Every_Page([&] {
+        const QWidget *rows = Scroll_Area()->widget();
+        int fields = 0;
+        for (const QLabel *label : rows->findChildren<QLabel *>()) {
+            QWidget *field = label->buddy();
+            if (field == nullptr || !field->isVisible() || !field->isEnabled() ||
+                field->focusPolicy() == Qt::NoFocus) {
+                continue;
+            }
+            ++fields;
+            field->setFocus(Qt::TabFocusReason);
+            SCOPED_TRACE(field->objectName().toStdString());
+            EXPECT_EQ(field->visibleRegion().boundingRect(), field->rect());
+            EXPECT_EQ(label->visibleRegion().boundingRect(), label->rect());
         }
-        ++fields;
-        field->setFocus(Qt::TabFocusReason);
-        SCOPED_TRACE(field->objectName().toStdString());
-        EXPECT_EQ(field->visibleRegion().boundingRect(), field->rect());
-        EXPECT_EQ(label->visibleRegion().boundingRect(), label->rect());
-    }
-    if (fields == 0 && rows->findChildren<QLabel *>().isEmpty()) {
-        GTEST_SKIP() << "the window has no labels";
-    }
-    EXPECT_GT(fields, 0);
+        if (fields == 0 && rows->findChildren<QLabel *>().isEmpty()) {
+            GTEST_SKIP() << "the window has no labels";
+        }
+        EXPECT_GT(fields, 0);
+    });
 }
 
 TEST_P(ReflowTest, ALongLineWrapsWithinTheWindow) {
-    TLabel *line = nullptr;
-    for (int index = 0; index < window->ComponentCount(); ++index) {
-        auto *label = dynamic_cast<TLabel *>(window->Components(index));
-        if (label != nullptr && label->MessageLine()) {
-            line = label;
-            break;
+    On_Every_Page([&] {
+        TLabel *line = nullptr;
+        for (int index = 0; index < window->ComponentCount(); ++index) {
+            auto *label = dynamic_cast<TLabel *>(window->Components(index));
+            // One on the page that shows.
+            if (label != nullptr && label->MessageLine() &&
+                label->Widget()->parentWidget()->isVisible()) {
+                line = label;
+                break;
+            }
         }
-    }
-    if (line == nullptr) {
-        GTEST_SKIP() << "the window has no line of its own to write";
-    }
-    std::string text;
-    while (text.size() < 400) {
-        text += "a line that says what is wrong, ";
-    }
-    line->SetCaption(text);
-    line->SetVisible(true);
-    QApplication::processEvents();
-    const auto *label = static_cast<const QLabel *>(line->Widget());
-    EXPECT_TRUE(label->wordWrap());
-    EXPECT_LE(In_Rows(line).right(), Scroll_Area()->viewport()->width() - 1);
-    EXPECT_GE(line->Height(), label->heightForWidth(line->Width()));
-    EXPECT_GE(line->Height(), 2 * QFontMetrics(label->font()).height());
-    EXPECT_FALSE(Scroll_Area()->horizontalScrollBar()->isVisible());
+        if (line == nullptr) {
+            GTEST_SKIP() << "the window has no line of its own to write";
+        }
+        std::string text;
+        while (text.size() < 400) {
+            text += "a line that says what is wrong, ";
+        }
+        line->SetCaption(text);
+        line->SetVisible(true);
+        QApplication::processEvents();
+        const auto *label = static_cast<const QLabel *>(line->Widget());
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_LE(In_Rows(line).right(), Scroll_Area()->viewport()->width() - 1);
+        EXPECT_GE(line->Height(), label->heightForWidth(line->Width()));
+        EXPECT_GE(line->Height(), 2 * QFontMetrics(label->font()).height());
+        EXPECT_FALSE(Scroll_Area()->horizontalScrollBar()->isVisible());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowOfRows, ReflowTest, testing::ValuesIn(Every_Case()),
