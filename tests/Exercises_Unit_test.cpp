@@ -268,6 +268,42 @@ TEST_F(ExercisesTest, ControlsHaveTheirNamesAndTheFirstShowingDrawsASetOfSmallNu
     EXPECT_NE(fresh.Edit_Set->Text(), first);
 }
 
+TEST_F(ExercisesTest, TabVisitsEveryControlInOrder) {
+    TForm_Exercises fresh(nullptr);
+    std::vector<std::pair<int, std::string>> stops;
+    for (int i = 0; i < fresh.ComponentCount(); ++i) {
+        auto *control = dynamic_cast<TControl *>(fresh.Components(i));
+        if (control->TabOrder() >= 0) {
+            stops.emplace_back(control->TabOrder(), control->Name());
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto &A, const auto &B) { return A.first < B.first; });
+    std::vector<std::string> order;
+    for (const auto &stop : stops) {
+        order.push_back(stop.second);
+    }
+    const std::vector<std::string> expected = {
+        "Edit_Set",      "BitBtn_New_Set", "RadioButton_Small", "RadioButton_Larger",
+        "Edit_Answer_1", "Edit_Answer_2",  "Edit_Answer_3",     "Edit_Answer_4",
+        "Edit_Answer_5", "Edit_Answer_6",  "BitBtn_Check",      "BitBtn_Show",
+        "Memo_Working",  "BitBtn_Save",    "BitBtn_Print",      "BitBtn_Close"};
+    EXPECT_EQ(order, expected);
+
+    // The keyboard goes the same way; of the two sizes it visits the chosen one.
+    Open_Set("12345");
+    QTest::mouseClick(window->Edit_Set->Widget(), Qt::LeftButton);
+    std::vector<std::string> visited = {"Edit_Set"};
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+    }
+    std::vector<std::string> by_keyboard = expected;
+    std::erase(by_keyboard, "RadioButton_Larger");
+    by_keyboard.push_back("Edit_Set");
+    EXPECT_EQ(visited, by_keyboard);
+}
+
 TEST_F(ExercisesTest, TheSameSetNumberGivesTheSameExercisesAndEveryKeystrokeChangesThem) {
     Open_Set("12345");
     const auto first = Exercise_Lines();

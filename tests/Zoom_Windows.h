@@ -4,6 +4,7 @@
 
 #include "about/RSA_Encrypt_AboutUnit.h"
 #include "break_key/Break_Key_Unit.h"
+#include "exercises/Exercises_Unit.h"
 #include "key_set/Key_Set_Unit.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 #include "sign_verify/Sign_Verify_Unit.h"
@@ -38,6 +39,7 @@ inline const Zoom_Window Zoom_Windows[] = {
     {"Text_Messages", &Make_Window<TForm_Text_Messages>, "BitBtn_Paste", nullptr, true},
     {"Break_Key", &Make_Window<TForm_Break_Key>, "Memo_Working", nullptr},
     {"Sign_Verify", &Make_Window<TForm_Sign_Verify>, "ProgressBar_Search", nullptr},
+    {"Exercises", &Make_Window<TForm_Exercises>, "BitBtn_New_Set", nullptr, true},
 };
 
 inline std::ostream &operator<<(std::ostream &Out, const Zoom_Window &Window) {

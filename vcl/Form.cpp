@@ -626,6 +626,10 @@ void TForm::SetReflowing(int Margin, int Spacing) {
     layout->addWidget(scroll_);
     client_->setMinimumSize(0, 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The scroll area gives the rows the height they take at its width; the
+    // form layout's least height, that of its narrowest arrangement (every
+    // label above its field), would hold a window of many rows taller.
+    client_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     sized_ = true;
 }
 
