@@ -111,16 +111,13 @@ public:
     // Each test starts from the main window with the keyboard, and a closed
     // Exercises window, if one was built, with small numbers and no answers.
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Start_From_Main_Window());
-        if (Form_Exercises != nullptr) {
-            window = Form_Exercises;
-            window->RadioButton_Small->SetChecked(true);
-            for (TEdit *answer : Answer_Fields()) {
-                answer->SetText("");
-            }
-            window->Close();
-        }
-        QTest::mouseClick(main->Edit_Message->Widget(), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(
+            Start_With_Window_Closed(Form_Exercises, [this](TForm_Exercises *Window) {
+                Window->RadioButton_Small->SetChecked(true);
+                for (TEdit *answer : Answer_Fields()) {
+                    answer->SetText("");
+                }
+            }));
     }
 
     void Open() { Open_By(Qt::Key_E, Form_Exercises); }
@@ -217,17 +214,7 @@ TEST_F(ExercisesTest, ControlsHaveTheirNamesAndTheFirstShowingDrawsASetOfSmallNu
                 Expect_Button_Says_Its_Name(n);
             }
         });
-    for (int i = 0; i < fresh.ComponentCount(); ++i) {
-        auto *control = dynamic_cast<TControl *>(fresh.Components(i));
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->Widget()->objectName().toStdString(), control->Name());
-        // Labels are read by their captions; the lines that say nothing yet
-        // are hidden.
-        if (auto *label = dynamic_cast<TLabel *>(control)) {
-            EXPECT_EQ(label->Widget()->accessibleName().toStdString(), label->Caption());
-            EXPECT_EQ(label->Visible(), !label->Caption().empty()) << label->Name();
-        }
-    }
+    Expect_Every_Control_Named(fresh);
     // A number from 1 to 999999999, and small numbers.
     const std::string set = fresh.Edit_Set->Text();
     ASSERT_FALSE(set.empty());

@@ -49,6 +49,19 @@ protected:
         main->ClearAll1->Action()->trigger();
     }
 
+    // The start of each test: the main window with the keyboard in its
+    // message field, and the window, if one was built (Current is its
+    // global reference), emptied by Empty and closed.
+    template <class Emptying> void Start_With_Window_Closed(Form *const &Current, Emptying Empty) {
+        ASSERT_NO_FATAL_FAILURE(Start_From_Main_Window());
+        if (Current != nullptr) {
+            window = Current;
+            Empty(window);
+            window->Close();
+        }
+        QTest::mouseClick(main->Edit_Message->Widget(), Qt::LeftButton);
+    }
+
     // Ctrl+Key pressed wherever the keyboard is; Current is the window's
     // global reference.
     void Open_By(Qt::Key Key, Form *const &Current) {

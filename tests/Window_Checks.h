@@ -9,6 +9,7 @@
 #include "vcl/Controls.h"
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
+#include "vcl/Label.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,6 +46,24 @@ inline void Expect_Named(std::initializer_list<Named_Control> Controls,
         }
         if (More) {
             More(n);
+        }
+    }
+}
+
+// Every control of Window is named after its member and has an accessible
+// name; a label is read by its caption, and a line that says nothing yet is
+// hidden.
+inline void Expect_Every_Control_Named(const TForm &Window) {
+    for (int i = 0; i < Window.ComponentCount(); ++i) {
+        auto *control = dynamic_cast<TControl *>(Window.Components(i));
+        ASSERT_NE(control, nullptr);
+        SCOPED_TRACE(control->Name());
+        EXPECT_EQ(control->Widget()->objectName().toStdString(), control->Name());
+        if (auto *label = dynamic_cast<TLabel *>(control)) {
+            EXPECT_EQ(label->Widget()->accessibleName().toStdString(), label->Caption());
+            EXPECT_EQ(label->Visible(), !label->Caption().empty());
+        } else {
+            EXPECT_FALSE(control->Widget()->accessibleName().isEmpty());
         }
     }
 }
