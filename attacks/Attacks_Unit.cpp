@@ -5,6 +5,7 @@
 #include "vcl/Dispatch.h"
 #include "vcl/Edit_Filter.h"
 #include "vcl/Gate.h"
+#include "vcl/Layout.h"
 
 #include <cmath>
 
@@ -104,11 +105,8 @@ void TForm_Attacks::Bind_Page(std::size_t Index) {
         input->SetFilter(Text_Filter(Attacks_Input_Is_Pair(Index, i) ? Attacks_Text::Filter_Pair
                                                                      : Attacks_Text::Keep_Digits),
                          Handlers_Enabled);
-        input->OnChange = [this, &page](TObject *) {
-            if (Handlers_Enabled) {
-                Input_Changed(page);
-            }
-        };
+        input->OnChange =
+            Gated(Handlers_Enabled, [this, &page](TObject *) { Input_Changed(page); });
     }
     page.Example->OnClick = [this, &page](TObject *) { Fill_Example(page); };
     page.Save->OnClick = [this, &page](TObject *) {
@@ -259,8 +257,7 @@ void TForm_Attacks::Search_Finished(unsigned Number, const Attacks_Text::Page &S
     Show_Outcome(page, Shown);
 }
 
-void TForm_Attacks::FormHide(TObject *Sender) {
-    (void)Sender;
+void TForm_Attacks::FormHide(TObject * /*Sender*/) {
     // A hidden window runs nothing: closed by its close box or Escape, or
     // as the program ends.
     Stop_Search();

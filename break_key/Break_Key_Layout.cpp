@@ -131,7 +131,7 @@ const Row Controls[] = {
 
 void TForm_Break_Key::Load_Layout() {
     Apply_Form_Layout(this, Layout);
-    Create_Controls(this, Controls);
+    Create_Controls(this, Controls, Handlers_Enabled);
     ProgressBar_Run->SetMax(Progress_Steps);
     Label_Message->SetWordWrap(true);
     Label_Message->SetLayout(TTextLayout::tlTop);

@@ -139,11 +139,7 @@ void TForm_Break_Key::Set_Running(bool Value) {
     Update_Buttons();
 }
 
-void TForm_Break_Key::Edit_Public_PairChange(TObject *Sender) {
-    (void)Sender;
-    if (!Handlers_Enabled) {
-        return;
-    }
+void TForm_Break_Key::Edit_Public_PairChange(TObject * /*Sender*/) {
     // Results belong to the pair they were found for: a run still under way
     // for another pair (one stopped as the window hid, whose last report is
     // yet to come) shows nothing more.
@@ -156,22 +152,17 @@ void TForm_Break_Key::Edit_Public_PairChange(TObject *Sender) {
     Update_Buttons();
 }
 
-void TForm_Break_Key::Edit_BitsChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Buttons();
-    }
+void TForm_Break_Key::Edit_BitsChange(TObject * /*Sender*/) {
+    Update_Buttons();
 }
 
-void TForm_Break_Key::BitBtn_Random_Public_PairClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Break_Key::BitBtn_Random_Public_PairClick(TObject * /*Sender*/) {
     if (const std::optional<unsigned> bits = Break_Key_Text::Read_Bits(Edit_Bits->Text())) {
         Edit_Public_Pair->SetText(Break_Key_Text::Random_Public_Pair(*bits, Generator));
     }
 }
 
-void TForm_Break_Key::BitBtn_BreakClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Break_Key::BitBtn_BreakClick(TObject * /*Sender*/) {
     if (running_) {
         return;
     }
@@ -260,33 +251,27 @@ void TForm_Break_Key::Run_Finished(unsigned Number, const Run_Report &Finished) 
     Set_Running(false);
 }
 
-void TForm_Break_Key::BitBtn_CancelClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Break_Key::BitBtn_CancelClick(TObject * /*Sender*/) {
     Stop_Run();
 }
 
-void TForm_Break_Key::BitBtn_Copy_PrivateClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Break_Key::BitBtn_Copy_PrivateClick(TObject * /*Sender*/) {
     Clipboard()->SetAsText(private_pair_);
 }
 
-void TForm_Break_Key::BitBtn_SaveClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Break_Key::BitBtn_SaveClick(TObject * /*Sender*/) {
     Save_Working(this, Memo_Working, "break-a-key.txt");
 }
 
-void TForm_Break_Key::BitBtn_PrintClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Break_Key::BitBtn_PrintClick(TObject * /*Sender*/) {
     Print_Working(this, [this] { return Read_Handout(this, Memo_Working); });
 }
 
-void TForm_Break_Key::BitBtn_CloseClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Break_Key::BitBtn_CloseClick(TObject * /*Sender*/) {
     Close();
 }
 
-void TForm_Break_Key::FormHide(TObject *Sender) {
-    (void)Sender;
+void TForm_Break_Key::FormHide(TObject * /*Sender*/) {
     // A hidden window runs nothing: closed by its close box, Close, Escape
     // or "Use Key Set", or as the program ends.
     Stop_Run();

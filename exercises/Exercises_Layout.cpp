@@ -203,5 +203,5 @@ std::vector<Row> Controls() {
 
 void TForm_Exercises::Load_Layout() {
     Apply_Form_Layout(this, Layout);
-    Create_Controls(this, Controls());
+    Create_Controls(this, Controls(), Handlers_Enabled);
 }

@@ -101,22 +101,15 @@ void TForm_Exercises::Update_Exercises() {
     }
 }
 
-void TForm_Exercises::Edit_SetChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Exercises();
-    }
+void TForm_Exercises::Edit_SetChange(TObject * /*Sender*/) {
+    Update_Exercises();
 }
 
-void TForm_Exercises::RadioButton_SizeClick(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Exercises();
-    }
+void TForm_Exercises::RadioButton_SizeClick(TObject * /*Sender*/) {
+    Update_Exercises();
 }
 
-void TForm_Exercises::BitBtn_New_SetClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Exercises::BitBtn_New_SetClick(TObject * /*Sender*/) {
     std::uniform_int_distribution<std::uint64_t> pick(1, Exercises_Text::Largest_Set);
     std::string number = std::to_string(pick(Generator));
     // Another number each time, so that the exercises always change.
@@ -127,9 +120,6 @@ void TForm_Exercises::BitBtn_New_SetClick(TObject *Sender) {
 }
 
 void TForm_Exercises::Edit_AnswerChange(TObject *Sender) {
-    if (!Handlers_Enabled) {
-        return;
-    }
     // An edited answer loses its verdict, and the score its count, until the
     // next check.
     for (const Exercise_Controls &row : Exercise_Rows()) {
@@ -140,8 +130,7 @@ void TForm_Exercises::Edit_AnswerChange(TObject *Sender) {
     Show_Line(Label_Score, "");
 }
 
-void TForm_Exercises::BitBtn_CheckClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Exercises::BitBtn_CheckClick(TObject * /*Sender*/) {
     const std::optional<Exercises_Text::Exercise_Set> set = Shown_Set();
     if (!set) {
         return;
@@ -155,8 +144,7 @@ void TForm_Exercises::BitBtn_CheckClick(TObject *Sender) {
     Show_Line(Label_Score, Exercises_Text::Score_Line(verdicts));
 }
 
-void TForm_Exercises::BitBtn_ShowClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Exercises::BitBtn_ShowClick(TObject * /*Sender*/) {
     const std::optional<Exercises_Text::Exercise_Set> set = Shown_Set();
     if (!set) {
         return;
@@ -168,8 +156,7 @@ void TForm_Exercises::BitBtn_ShowClick(TObject *Sender) {
     Memo_Working->SetLines(Exercises_Text::Working_Lines(*set));
 }
 
-void TForm_Exercises::BitBtn_SaveClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Exercises::BitBtn_SaveClick(TObject * /*Sender*/) {
     const std::optional<Exercises_Text::Exercise_Set> set = Shown_Set();
     if (!set) {
         return;
@@ -178,12 +165,10 @@ void TForm_Exercises::BitBtn_SaveClick(TObject *Sender) {
         this, [this] { return Worksheet(); }, "exercises-" + std::to_string(set->Number) + ".pdf");
 }
 
-void TForm_Exercises::BitBtn_PrintClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Exercises::BitBtn_PrintClick(TObject * /*Sender*/) {
     Print_Working(this, [this] { return Worksheet(); });
 }
 
-void TForm_Exercises::BitBtn_CloseClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Exercises::BitBtn_CloseClick(TObject * /*Sender*/) {
     Close();
 }

@@ -175,5 +175,5 @@ const Row Controls[] = {
 
 void TForm_Key_Set::Load_Layout() {
     Apply_Form_Layout(this, Layout);
-    Create_Controls(this, Controls);
+    Create_Controls(this, Controls, Handlers_Enabled);
 }

@@ -57,76 +57,58 @@ void TForm_Key_Set::Show_Steps() {
     BitBtn_All_Steps->SetEnabled(Steps.More());
 }
 
-void TForm_Key_Set::CheckBox_Step_By_StepClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Key_Set::CheckBox_Step_By_StepClick(TObject * /*Sender*/) {
     Steps.Set_Stepping(CheckBox_Step_By_Step->Checked());
     Show_Steps();
 }
 
-void TForm_Key_Set::BitBtn_Next_StepClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Key_Set::BitBtn_Next_StepClick(TObject * /*Sender*/) {
     Steps.Next();
     Show_Steps();
 }
 
-void TForm_Key_Set::BitBtn_All_StepsClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Key_Set::BitBtn_All_StepsClick(TObject * /*Sender*/) {
     Steps.All();
     Show_Steps();
 }
 
-void TForm_Key_Set::Edit_Prime_PChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Results();
-    }
+void TForm_Key_Set::Edit_Prime_PChange(TObject * /*Sender*/) {
+    Update_Results();
 }
 
-void TForm_Key_Set::Edit_Prime_QChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Results();
-    }
+void TForm_Key_Set::Edit_Prime_QChange(TObject * /*Sender*/) {
+    Update_Results();
 }
 
-void TForm_Key_Set::Edit_Exponent_EChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Results();
-    }
+void TForm_Key_Set::Edit_Exponent_EChange(TObject * /*Sender*/) {
+    Update_Results();
 }
 
-void TForm_Key_Set::BitBtn_Random_PrimesClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Key_Set::BitBtn_Random_PrimesClick(TObject * /*Sender*/) {
     const auto [p, q] = Key_Set::Random_Primes(Generator);
     Edit_Prime_P->SetText(std::to_string(p));
     Edit_Prime_Q->SetText(std::to_string(q));
     // A typed e stays; where it does not suit the new phi(n), the line says so.
 }
 
-void TForm_Key_Set::BitBtn_Copy_PublicClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Key_Set::BitBtn_Copy_PublicClick(TObject * /*Sender*/) {
     Clipboard()->SetAsText(Public_Pair());
 }
 
-void TForm_Key_Set::BitBtn_Copy_PrivateClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Key_Set::BitBtn_Copy_PrivateClick(TObject * /*Sender*/) {
     Clipboard()->SetAsText(Private_Pair());
 }
 
-void TForm_Key_Set::BitBtn_SaveClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Key_Set::BitBtn_SaveClick(TObject * /*Sender*/) {
     Save_Handout(
         this, [this] { return Handout(); }, "key-set.txt");
 }
 
-void TForm_Key_Set::BitBtn_PrintClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Key_Set::BitBtn_PrintClick(TObject * /*Sender*/) {
     Print_Working(this, [this] { return Handout(); });
 }
 
-void TForm_Key_Set::BitBtn_CloseClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Key_Set::BitBtn_CloseClick(TObject * /*Sender*/) {
     Close();
 }
 

@@ -30,13 +30,11 @@ TForm_Main_Encrypt_Decrypt::TForm_Main_Encrypt_Decrypt(TComponent *AOwner) : TFo
 }
 
 void TForm_Main_Encrypt_Decrypt::FormCreate(TObject *Sender) {
-    (void)Sender;
     Handlers_Enabled = true;
     Update_All(Sender);
 }
 
-void TForm_Main_Encrypt_Decrypt::Update_All(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::Update_All(TObject * /*Sender*/) {
     const bool row_one = !Edit_Message->Text().empty() && !Edit_Key_Pair_1->Text().empty();
     KelZoomBitBtn_Encode_1->SetVisible(row_one);
 
@@ -104,18 +102,15 @@ void TForm_Main_Encrypt_Decrypt::Paste_Into(TEdit *Field) {
     Field->PasteFromClipboard();
 }
 
-void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Paste_MessageClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Paste_MessageClick(TObject * /*Sender*/) {
     Paste_Into(Edit_Message);
 }
 
-void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Paste_Key_1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Paste_Key_1Click(TObject * /*Sender*/) {
     Paste_Into(Edit_Key_Pair_1);
 }
 
-void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Paste_Key_2Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Paste_Key_2Click(TObject * /*Sender*/) {
     Paste_Into(Edit_Key_Pair_2);
 }
 
@@ -128,18 +123,15 @@ void TForm_Main_Encrypt_Decrypt::Copy_Whole(TEdit *Field) {
     Field->SetSelLength(length);
 }
 
-void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Copy_Message_1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Copy_Message_1Click(TObject * /*Sender*/) {
     Copy_Whole(Edit_Message_1);
 }
 
-void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Copy_Message_2Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Copy_Message_2Click(TObject * /*Sender*/) {
     Copy_Whole(Edit_Message_2);
 }
 
-void TForm_Main_Encrypt_Decrypt::Exit1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::Exit1Click(TObject * /*Sender*/) {
     Close();
 }
 
@@ -188,13 +180,11 @@ void TForm_Main_Encrypt_Decrypt::Use_Key_Pairs(const Text_Rules::Key_Pair_Texts 
     Edit_Key_Pair_2->SetText(Pairs.Second);
 }
 
-void TForm_Main_Encrypt_Decrypt::ShowWorking1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::ShowWorking1Click(TObject * /*Sender*/) {
     Show_Working(this, Coded_Rows_Listeners, Shown_Coded_Rows());
 }
 
-void TForm_Main_Encrypt_Decrypt::About1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::About1Click(TObject * /*Sender*/) {
     // The program builds its About window just after the main window first
     // shows; chosen before that, it is built here. That one window serves
     // every showing.
@@ -203,8 +193,7 @@ void TForm_Main_Encrypt_Decrypt::About1Click(TObject *Sender) {
     }
 }
 
-void TForm_Main_Encrypt_Decrypt::MakeKeySet1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::MakeKeySet1Click(TObject * /*Sender*/) {
     // "Use Key Set" hands its pairs to the key-pair fields, whose own
     // handlers then filter them and empty the coded messages.
     TForm_Key_Set *key_set = Owned_Form(Form_Key_Set, this);
@@ -213,8 +202,7 @@ void TForm_Main_Encrypt_Decrypt::MakeKeySet1Click(TObject *Sender) {
     }
 }
 
-void TForm_Main_Encrypt_Decrypt::TextMessages1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::TextMessages1Click(TObject * /*Sender*/) {
     // It takes the key pairs in use here into its empty key-pair fields and
     // stays open beside this window.
     if (TForm_Text_Messages *text_messages = Owned_Form(Form_Text_Messages, this)) {
@@ -222,8 +210,7 @@ void TForm_Main_Encrypt_Decrypt::TextMessages1Click(TObject *Sender) {
     }
 }
 
-void TForm_Main_Encrypt_Decrypt::BreakAKey1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::BreakAKey1Click(TObject * /*Sender*/) {
     // It starts from the first key pair when it has no pair of its own, and
     // "Use Key Set" hands the broken key set to the key-pair fields.
     TForm_Break_Key *break_key = Owned_Form(Form_Break_Key, this);
@@ -236,8 +223,7 @@ void TForm_Main_Encrypt_Decrypt::BreakAKey1Click(TObject *Sender) {
     }
 }
 
-void TForm_Main_Encrypt_Decrypt::SignAndVerify1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::SignAndVerify1Click(TObject * /*Sender*/) {
     // It signs with the second key pair and verifies with the first when it
     // has no pairs of its own, and stays open beside this window.
     if (TForm_Sign_Verify *sign_verify = Owned_Form(Form_Sign_Verify, this)) {
@@ -245,8 +231,7 @@ void TForm_Main_Encrypt_Decrypt::SignAndVerify1Click(TObject *Sender) {
     }
 }
 
-void TForm_Main_Encrypt_Decrypt::AttacksOnTextbookRSA1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::AttacksOnTextbookRSA1Click(TObject * /*Sender*/) {
     // Chosen Ciphertext starts from the key pairs and the first coded
     // message shown here when it has none of its own; the window stays open
     // beside this one.
@@ -256,26 +241,22 @@ void TForm_Main_Encrypt_Decrypt::AttacksOnTextbookRSA1Click(TObject *Sender) {
     }
 }
 
-void TForm_Main_Encrypt_Decrypt::Exercises1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::Exercises1Click(TObject * /*Sender*/) {
     // It needs nothing of this window and stays open beside it.
     if (TForm_Exercises *exercises = Owned_Form(Form_Exercises, this)) {
         exercises->Show_Exercises();
     }
 }
 
-void TForm_Main_Encrypt_Decrypt::ZoomIn1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::ZoomIn1Click(TObject * /*Sender*/) {
     Zoom::Zoom_In();
 }
 
-void TForm_Main_Encrypt_Decrypt::ZoomOut1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::ZoomOut1Click(TObject * /*Sender*/) {
     Zoom::Zoom_Out();
 }
 
-void TForm_Main_Encrypt_Decrypt::ActualSize1Click(TObject *Sender) {
-    (void)Sender;
+void TForm_Main_Encrypt_Decrypt::ActualSize1Click(TObject * /*Sender*/) {
     Zoom::Actual_Size();
 }
 

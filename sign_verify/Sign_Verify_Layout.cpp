@@ -163,7 +163,7 @@ constexpr int Progress_Steps = 1000;
 
 void TForm_Sign_Verify::Load_Layout() {
     Apply_Form_Layout(this, Layout);
-    Create_Controls(this, Controls);
+    Create_Controls(this, Controls, Handlers_Enabled);
     ProgressBar_Search->SetMax(Progress_Steps);
     // The long lines wrap rather than run past the window's edge.
     for (TLabel *line : {Label_Verify_Line, Label_Twin_Expected}) {

@@ -112,69 +112,49 @@ void TForm_Sign_Verify::Enable_Save() {
     BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
 }
 
-void TForm_Sign_Verify::BitBtn_SaveClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Sign_Verify::BitBtn_SaveClick(TObject * /*Sender*/) {
     Save_Working(this, Memo_Working, "sign-and-verify.txt");
 }
 
-void TForm_Sign_Verify::BitBtn_PrintClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Sign_Verify::BitBtn_PrintClick(TObject * /*Sender*/) {
     Print_Working(this, [this] { return Read_Handout(this, Memo_Working); });
 }
 
-void TForm_Sign_Verify::Edit_MessageChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Write_Following(Edit_Message_Received, Message_Received_Following, Edit_Message->Text());
-        Update_Results();
-    }
+void TForm_Sign_Verify::Edit_MessageChange(TObject * /*Sender*/) {
+    Write_Following(Edit_Message_Received, Message_Received_Following, Edit_Message->Text());
+    Update_Results();
 }
 
-void TForm_Sign_Verify::Edit_Private_PairChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Results();
-    }
+void TForm_Sign_Verify::Edit_Private_PairChange(TObject * /*Sender*/) {
+    Update_Results();
 }
 
-void TForm_Sign_Verify::Edit_Message_ReceivedChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Message_Received_Following.User_Changed(Edit_Message_Received->Text());
-        Update_Results();
-    }
+void TForm_Sign_Verify::Edit_Message_ReceivedChange(TObject * /*Sender*/) {
+    Message_Received_Following.User_Changed(Edit_Message_Received->Text());
+    Update_Results();
 }
 
-void TForm_Sign_Verify::Edit_Signature_ReceivedChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Signature_Received_Following.User_Changed(Edit_Signature_Received->Text());
-        Update_Results();
-    }
+void TForm_Sign_Verify::Edit_Signature_ReceivedChange(TObject * /*Sender*/) {
+    Signature_Received_Following.User_Changed(Edit_Signature_Received->Text());
+    Update_Results();
 }
 
-void TForm_Sign_Verify::Edit_Public_PairChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Results();
-    }
+void TForm_Sign_Verify::Edit_Public_PairChange(TObject * /*Sender*/) {
+    Update_Results();
 }
 
-void TForm_Sign_Verify::BitBtn_CopyClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Sign_Verify::BitBtn_CopyClick(TObject * /*Sender*/) {
     Clipboard()->SetAsText(Edit_Signature->Text());
 }
 
-void TForm_Sign_Verify::BitBtn_PasteClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Sign_Verify::BitBtn_PasteClick(TObject * /*Sender*/) {
     // As the main window's Paste buttons do: the clipboard's text replaces
     // the field's, through the field's own filter.
     Edit_Signature_Received->Clear();
     Edit_Signature_Received->PasteFromClipboard();
 }
 
-void TForm_Sign_Verify::BitBtn_Find_TwinsClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Sign_Verify::BitBtn_Find_TwinsClick(TObject * /*Sender*/) {
     if (searching_) {
         return;
     }
@@ -278,13 +258,11 @@ void TForm_Sign_Verify::Search_Finished(unsigned Number,
     Update_Results();
 }
 
-void TForm_Sign_Verify::BitBtn_CancelClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Sign_Verify::BitBtn_CancelClick(TObject * /*Sender*/) {
     Stop_Search();
 }
 
-void TForm_Sign_Verify::FormHide(TObject *Sender) {
-    (void)Sender;
+void TForm_Sign_Verify::FormHide(TObject * /*Sender*/) {
     // A hidden window runs nothing: closed by its close box or Escape, or
     // as the program ends.
     Stop_Search();

@@ -148,5 +148,5 @@ const Row Controls[] = {
 
 void TForm_Text_Messages::Load_Layout() {
     Apply_Form_Layout(this, Layout);
-    Create_Controls(this, Controls);
+    Create_Controls(this, Controls, Handlers_Enabled);
 }

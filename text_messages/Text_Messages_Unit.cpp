@@ -98,59 +98,40 @@ void TForm_Text_Messages::Update_Results() {
     BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
 }
 
-void TForm_Text_Messages::Edit_TextChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Results();
-    }
+void TForm_Text_Messages::Edit_TextChange(TObject * /*Sender*/) {
+    Update_Results();
 }
 
-void TForm_Text_Messages::Edit_Encode_PairChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Results();
-    }
+void TForm_Text_Messages::Edit_Encode_PairChange(TObject * /*Sender*/) {
+    Update_Results();
 }
 
-void TForm_Text_Messages::Edit_Decode_PairChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Results();
-    }
+void TForm_Text_Messages::Edit_Decode_PairChange(TObject * /*Sender*/) {
+    Update_Results();
 }
 
-void TForm_Text_Messages::Edit_Blocks_To_DecodeChange(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Blocks_To_Decode_Following.User_Changed(Edit_Blocks_To_Decode->Text());
-        Update_Results();
-    }
+void TForm_Text_Messages::Edit_Blocks_To_DecodeChange(TObject * /*Sender*/) {
+    Blocks_To_Decode_Following.User_Changed(Edit_Blocks_To_Decode->Text());
+    Update_Results();
 }
 
-void TForm_Text_Messages::RadioButton_CodeClick(TObject *Sender) {
-    (void)Sender;
-    if (Handlers_Enabled) {
-        Update_Results();
-    }
+void TForm_Text_Messages::RadioButton_CodeClick(TObject * /*Sender*/) {
+    Update_Results();
 }
 
-void TForm_Text_Messages::BitBtn_CopyClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Text_Messages::BitBtn_CopyClick(TObject * /*Sender*/) {
     Clipboard()->SetAsText(Edit_Coded_Blocks->Text());
 }
 
-void TForm_Text_Messages::BitBtn_SaveClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Text_Messages::BitBtn_SaveClick(TObject * /*Sender*/) {
     Save_Working(this, Memo_Blocks, "text-messages.txt");
 }
 
-void TForm_Text_Messages::BitBtn_PrintClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Text_Messages::BitBtn_PrintClick(TObject * /*Sender*/) {
     Print_Working(this, [this] { return Read_Handout(this, Memo_Blocks); });
 }
 
-void TForm_Text_Messages::BitBtn_PasteClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Text_Messages::BitBtn_PasteClick(TObject * /*Sender*/) {
     // As the main window's Paste buttons do: the clipboard's text replaces
     // the field's, through the field's own filter.
     Edit_Blocks_To_Decode->Clear();

@@ -20,6 +20,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 // A font as a layout states it: face, character height in pixels, weight,
@@ -61,6 +62,26 @@ template <class Form> using THandler = void (Form::*)(TObject *Sender);
 // An event slot that runs Handler of Window.
 template <class Form> TNotifyEvent Bind(Form *Window, THandler<Form> Handler) {
     return [Window, Handler](TObject *Sender) { (Window->*Handler)(Sender); };
+}
+
+// The same, behind the window's handler gate: while Gate is false (the
+// window is writing its own fields, or still loading), the event does
+// nothing.
+template <class Form> TNotifyEvent Bind(Form *Window, THandler<Form> Handler, const bool &Gate) {
+    return [Window, Handler, &Gate](TObject *Sender) {
+        if (Gate) {
+            (Window->*Handler)(Sender);
+        }
+    };
+}
+
+// Any event slot behind the handler gate.
+inline TNotifyEvent Gated(const bool &Gate, TNotifyEvent Event) {
+    return [&Gate, Event = std::move(Event)](TObject *Sender) {
+        if (Gate) {
+            Event(Sender);
+        }
+    };
 }
 
 // A memo's scroll bars and wrapping, and whether it takes the window's own
@@ -284,7 +305,7 @@ void Apply_Button_Role(TBitBtn *Button, TButton_Role Role, TModalResult Result);
 // member and applies its row; Fill(control, row) then adds what only that
 // window sets (glyphs, scroll bars), with the control at its own type.
 template <class Rows, class Fill>
-void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
+void Create_Controls(TForm *Owner, const Rows &Table, const bool *Gate, Fill &&Finish) {
     int next_tab = 0;
     for (const auto &row : Table) {
         using Row = std::remove_cvref_t<decltype(row)>;
@@ -326,10 +347,12 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
                     Apply_Button_Role(control, row.Role, row.Modal_Result);
                 }
                 if (row.Event != nullptr) {
+                    const TNotifyEvent event =
+                        Gate != nullptr ? Bind(window, row.Event, *Gate) : Bind(window, row.Event);
                     if constexpr (requires { control->OnChange; }) {
-                        control->OnChange = Bind(window, row.Event);
+                        control->OnChange = event;
                     } else if constexpr (requires { control->OnClick; }) {
-                        control->OnClick = Bind(window, row.Event);
+                        control->OnClick = event;
                     }
                 }
                 Finish(control, row);
@@ -341,8 +364,21 @@ void Create_Controls(TForm *Owner, const Rows &Table, Fill &&Finish) {
     }
 }
 
+template <class Rows, class Fill>
+requires(!std::is_same_v<std::remove_cvref_t<Fill>, bool>) void Create_Controls(TForm *Owner,
+                                                                                const Rows &Table,
+                                                                                Fill &&Finish) {
+    Create_Controls(Owner, Table, nullptr, std::forward<Fill>(Finish));
+}
+
 template <class Rows> void Create_Controls(TForm *Owner, const Rows &Table) {
-    Create_Controls(Owner, Table, [](auto *, const auto &) {});
+    Create_Controls(Owner, Table, nullptr, [](auto *, const auto &) {});
+}
+
+// The same for a window with a handler gate: the events of its rows run only
+// while Gate is true.
+template <class Rows> void Create_Controls(TForm *Owner, const Rows &Table, const bool &Gate) {
+    Create_Controls(Owner, Table, &Gate, [](auto *, const auto &) {});
 }
 
 // One item of a window's menu; a null Parent puts it on the menu bar.

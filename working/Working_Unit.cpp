@@ -66,42 +66,35 @@ void TForm_Working::Show_Steps() {
     BitBtn_All_Steps->SetEnabled(steps_.More());
 }
 
-void TForm_Working::CheckBox_Step_By_StepClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Working::CheckBox_Step_By_StepClick(TObject * /*Sender*/) {
     steps_.Set_Stepping(CheckBox_Step_By_Step->Checked());
     Show_Steps();
 }
 
-void TForm_Working::BitBtn_Next_StepClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Working::BitBtn_Next_StepClick(TObject * /*Sender*/) {
     steps_.Next();
     Show_Steps();
 }
 
-void TForm_Working::BitBtn_All_StepsClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Working::BitBtn_All_StepsClick(TObject * /*Sender*/) {
     steps_.All();
     Show_Steps();
 }
 
-void TForm_Working::BitBtn_SaveClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Working::BitBtn_SaveClick(TObject * /*Sender*/) {
     Save_Handout(
         this, [this] { return Handout(); }, "working.txt");
 }
 
-void TForm_Working::BitBtn_PrintClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Working::BitBtn_PrintClick(TObject * /*Sender*/) {
     Print_Working(this, [this] { return Handout(); });
 }
 
-void TForm_Working::BitBtn_CloseClick(TObject *Sender) {
-    (void)Sender;
+void TForm_Working::BitBtn_CloseClick(TObject * /*Sender*/) {
     Close();
 }
 
-void TForm_Working::FormHide(TObject *Sender) {
-    (void)Sender;
+void TForm_Working::FormHide(TObject * /*Sender*/) {
     // A closed window costs the main window nothing.
     listening_.Reset();
 }
