@@ -23,7 +23,8 @@ export CUPS_SERVER=$home/no-print-server
 exercises_title="Exercises"
 print_title="Print Working"
 saved=$home/Documents/sheet.pdf
-printed=$home/printed.pdf
+# The print dialog proposes a file in the folder the program runs in.
+cd "$home"
 
 # Waits (at most ten seconds) until File is a whole PDF: it appears before
 # its last page is written.
@@ -66,20 +67,26 @@ dialog=$(wait_window "$print_title")
 xdotool windowfocus --sync "$dialog"
 xdotool key Escape
 wait_window_gone "$print_title" "Escape did not close the print dialog"
-[[ -z $(find "$home" -name '*.pdf' ! -path "$saved") ]] || fail "a cancelled print wrote a file"
+[[ -z $(find "$home" -maxdepth 1 -name '*.pdf') ]] || fail "a cancelled print wrote a file"
 echo "ok: Ctrl+P opens the print dialog, and Escape there prints nothing"
 
 # Printed to a PDF file: the printer's name (Alt+N), the last of its list,
-# then the file's name (Alt+F), and Return prints.
+# and Return prints, to the file that the dialog proposes in the folder the
+# program runs in (a name typed there would meet the dialog's completer,
+# whose list takes Return for itself when it shows in time).
 xdotool windowfocus --sync "$exercises"
 xdotool key ctrl+p
 dialog=$(wait_window "$print_title")
 xdotool windowfocus --sync "$dialog"
-xdotool key --delay 50 alt+n End alt+f ctrl+a
-xdotool type --delay 10 "$printed"
-xdotool key Return
-wait_pdf "$printed" "printing to a file wrote no PDF"
+xdotool key --delay 50 alt+n End Return
 wait_window_gone "$print_title" "the print dialog stays open"
+for _ in $(seq 100); do
+    printed=$(find "$home" -maxdepth 1 -name '*.pdf' | head -n1)
+    [[ -n $printed ]] && break
+    sleep 0.1
+done
+[[ -n $printed ]] || fail "printing to a file wrote no PDF"
+wait_pdf "$printed" "printing to a file wrote no whole PDF"
 
 pages=$(pdfinfo "$printed" | sed -n 's/^Pages: *//p')
 ((pages >= 2)) || fail "the print has $pages pages"
