@@ -94,6 +94,11 @@ void TForm_Sign_Verify::Update_Results() {
     Edit_Received_Fingerprint->SetText(verify.Fingerprint);
     Edit_Signature_Power->SetText(verify.Signature_Power);
     Show_Line(Label_Verify_Line, verify.Line);
+    // A verdict reads from the back row; a line instead of the results does
+    // not.
+    Label_Verify_Line->SetTone(verify.Valid                     ? TTone::Success
+                               : verify.Signature_Power.empty() ? TTone::Plain
+                                                                : TTone::Failure);
 
     std::vector<std::string> working =
         Working(Edit_Message->Text(), Edit_Private_Pair->Text(), Edit_Message_Received->Text(),

@@ -7,6 +7,7 @@
 // search, and its rows following the window's edges.
 #include "sign_verify/Sign_Verify_Unit.h"
 
+#include "Contrast.h"
 #include "Modeless_Window_Test.h"
 #include "Power_Table_Rows.h"
 #include "Window_Checks.h"
@@ -19,10 +20,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QMenu>
+#include <QPalette>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <stop_token>
@@ -158,6 +162,15 @@ TEST_F(SignVerifyTest, HelloIsSignedVerifiedAndCaughtWhenOneLetterChanges) {
     EXPECT_EQ(window->Edit_Signature_Power->Text(), "820");
     EXPECT_EQ(window->Label_Verify_Line->Caption(), Valid_Line);
     EXPECT_TRUE(window->Label_Verify_Line->Visible());
+    // The verdict is bold, in green for valid and in red for not valid,
+    // either readable on the window's face colour.
+    const QWidget *verdict = window->Label_Verify_Line->Widget();
+    const auto colour = [verdict] { return verdict->palette().color(QPalette::WindowText); };
+    const QColor background = verdict->palette().color(QPalette::Window);
+    EXPECT_EQ(window->Label_Verify_Line->Tone(), TTone::Success);
+    EXPECT_GT(colour().green(), 2 * std::max(colour().red(), colour().blue()));
+    EXPECT_GE(Contrast_Ratio(colour(), background), 4.5);
+    EXPECT_TRUE(verdict->font().bold());
     EXPECT_FALSE(window->Label_Sign_Line->Visible());
     EXPECT_EQ(window->Memo_Working->Lines(),
               Working("HELLO", "2753, 3233", "HELLO", "1627", "17, 3233", Sha256));
@@ -166,6 +179,16 @@ TEST_F(SignVerifyTest, HelloIsSignedVerifiedAndCaughtWhenOneLetterChanges) {
     EXPECT_EQ(window->Edit_Received_Fingerprint->Text(), "558");
     EXPECT_EQ(window->Edit_Signature_Power->Text(), "820");
     EXPECT_EQ(window->Label_Verify_Line->Caption(), Hellp_Not_Valid);
+    EXPECT_EQ(window->Label_Verify_Line->Tone(), TTone::Failure);
+    EXPECT_GT(colour().red(), 2 * std::max(colour().green(), colour().blue()));
+    EXPECT_GE(Contrast_Ratio(colour(), background), 4.5);
+    EXPECT_TRUE(verdict->font().bold());
+
+    // A line instead of the results is no verdict: the window's own colour.
+    Replace(window->Edit_Public_Pair, "17, 9999999999");
+    EXPECT_EQ(window->Label_Verify_Line->Caption(), Public_Pair_Above);
+    EXPECT_EQ(window->Label_Verify_Line->Tone(), TTone::Plain);
+    EXPECT_EQ(colour(), window->Label_Sign_Line->Widget()->palette().color(QPalette::WindowText));
 
     // The other sample set, typed over the main window's pairs.
     Replace(window->Edit_Message, "Meet me at noon.");
@@ -176,6 +199,7 @@ TEST_F(SignVerifyTest, HelloIsSignedVerifiedAndCaughtWhenOneLetterChanges) {
     EXPECT_EQ(window->Edit_Signature->Text(), "121275277");
     EXPECT_EQ(window->Edit_Signature_Received->Text(), "121275277");
     EXPECT_EQ(window->Label_Verify_Line->Caption(), Valid_Line);
+    EXPECT_EQ(window->Label_Verify_Line->Tone(), TTone::Success);
 }
 
 TEST_F(SignVerifyTest, EmptyKeyPairsComeFromTheMainWindowAndTypedOnesStay) {

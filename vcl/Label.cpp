@@ -1,6 +1,8 @@
 #include "vcl/Label.h"
 
+#include <QColor>
 #include <QLabel>
+#include <QPalette>
 
 namespace {
 
@@ -59,4 +61,27 @@ void TLabel::SetLayout(TTextLayout Value) {
 
 void TLabel::SetWordWrap(bool Value) {
     static_cast<QLabel *>(Widget())->setWordWrap(Value);
+}
+
+// Both colours keep a contrast of 5.6 to 1 with the face colour of the
+// window behind them (the least for text is 4.5 to 1).
+void TLabel::SetTone(TTone Value) {
+    if (Value == tone_) {
+        return;
+    }
+    if (tone_ == TTone::Plain) {
+        plainBold_ = Font()->Bold();
+    }
+    tone_ = Value;
+    auto *label = static_cast<QLabel *>(Widget());
+    if (Value == TTone::Plain) {
+        // Back to the colours of the window around it.
+        label->setPalette(QPalette());
+    } else {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText,
+                         Value == TTone::Success ? QColor(0, 110, 0) : QColor(192, 0, 0));
+        label->setPalette(palette);
+    }
+    Font()->SetBold(Value == TTone::Plain ? plainBold_ : true);
 }

@@ -7,6 +7,10 @@
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
+// How a line reads from afar: plain, or in green for a success and in red
+// for a failure, bold; its words say which too. A tone that ends gives the
+// caption back its plain colour and weight.
+enum class TTone { Plain, Success, Failure };
 
 class TLabel : public TControl {
 public:
@@ -20,6 +24,8 @@ public:
     void SetLayout(TTextLayout Value);
     // A wrapped caption breaks between words to fit the box's width.
     void SetWordWrap(bool Value);
+    TTone Tone() const { return tone_; }
+    void SetTone(TTone Value);
 
     // A line that the window writes as it works (a message, a verdict), as
     // against a fixed caption that names a field; a saved working lists it.
@@ -28,4 +34,7 @@ public:
 
 private:
     bool messageLine_ = false;
+    TTone tone_ = TTone::Plain;
+    // Whether the caption is bold when plain, for a tone that ends.
+    bool plainBold_ = false;
 };

@@ -88,10 +88,13 @@ expect_clipboard() {
 
 # Pids that must not outlive the script: the program and any helper process.
 background_pids=()
-# The program keeps its settings (the zoom) here, never in the user's own.
-XDG_CONFIG_HOME=$(mktemp -d)
+# One temporary folder for whatever the script makes (a home of its own,
+# documents), removed as the script ends; the program keeps its settings (the
+# zoom) in it, never in the user's own.
+e2e_temporary=$(mktemp -d)
+XDG_CONFIG_HOME=$e2e_temporary
 export XDG_CONFIG_HOME
-trap 'kill "${background_pids[@]}" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
+trap 'kill "${background_pids[@]}" 2>/dev/null || true; rm -rf "$e2e_temporary"' EXIT
 
 # Starts the program and waits until its main window has the keyboard; sets
 # pid and window.

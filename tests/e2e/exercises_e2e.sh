@@ -9,8 +9,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
-home=$(mktemp -d)
-trap 'kill "${background_pids[@]}" 2>/dev/null || true; rm -rf "$home"' EXIT
+home=$(mktemp -d -p "$e2e_temporary")
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 mkdir -p "$home/Documents"
 

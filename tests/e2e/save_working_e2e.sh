@@ -19,8 +19,7 @@ for tool in pdftotext; do
 done
 
 # The user's home, documents and settings are temporary folders.
-home=$(mktemp -d)
-trap 'kill "${background_pids[@]}" 2>/dev/null || true; rm -rf "$home"' EXIT
+home=$(mktemp -d -p "$e2e_temporary")
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 documents=$home/Documents
 mkdir -p "$documents"
