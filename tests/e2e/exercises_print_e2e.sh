@@ -13,8 +13,7 @@ for tool in pdftotext pdfinfo; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
-home=$(mktemp -d)
-trap 'kill "${background_pids[@]}" 2>/dev/null || true; rm -rf "$home"' EXIT
+home=$(mktemp -d -p "$e2e_temporary")
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 mkdir -p "$home/Documents"
 # The print dialog offers printing to a file only.
@@ -51,14 +50,8 @@ xdotool key --delay 20 ctrl+a
 xdotool type --delay 20 "12345"
 
 # The worksheet saved as a PDF, to compare the print with.
-xdotool key ctrl+s
-dialog=$(wait_window "Save Working")
-xdotool windowfocus --sync "$dialog"
-xdotool key --delay 50 ctrl+a
-xdotool type --delay 20 "sheet.pdf"
-xdotool key Return
-wait_pdf "$saved" "no worksheet saved"
-wait_window_gone "Save Working" "the file dialog stays open"
+save_working "$exercises" "sheet.pdf" "$saved"
+wait_pdf "$saved" "the worksheet saved is no whole PDF"
 
 # Escape in the print dialog prints nothing.
 xdotool windowfocus --sync "$exercises"

@@ -32,15 +32,6 @@ windows_titled() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
 }
 
-# Waits (at most ten seconds) for a file to exist.
-wait_file() {
-    for _ in $(seq 100); do
-        [[ -s $1 ]] && return
-        sleep 0.1
-    done
-    fail "$2"
-}
-
 # Opens the dialog by Ctrl+S in the Working window; sets dialog.
 open_dialog() {
     wait_window_gone "$dialog_title" "the file dialog stays open"
