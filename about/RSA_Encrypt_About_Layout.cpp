@@ -17,8 +17,12 @@ const TFont_Row Small_Font = {"MS Sans Serif", 11};
 const TMemo_Options Text_Options = {TScrollStyle::ssVertical, true, true};
 
 const char *const Caption = "About Corvane's RSA Encrypter/Decrypter Program V1.0";
-const TForm_Layout Layout = {"Form_About", Caption, TBorderStyle::bsDialog,
-                             392,          246,     TPosition::poScreenCenter};
+const TForm_Layout Layout = {.Name = "Form_About",
+                             .Caption = Caption,
+                             .Border_Style = TBorderStyle::bsDialog,
+                             .Client_Width = 392,
+                             .Client_Height = 246,
+                             .Position = TPosition::poScreenCenter};
 
 // The controls in the order in which they are created.
 const TLayout_Row<Self, TImage, TLabel, TMemo, TBitBtn> Controls[] = {
@@ -80,8 +84,8 @@ struct Picture_Row {
 };
 
 const Picture_Row Pictures[] = {
-    {&Self::Image1, "ABOUT_PICTURE", false},
-    {&Self::Image2, "ABOUT_MOTIF", true},
+    {.Member = &Self::Image1, .Resource = "ABOUT_PICTURE", .Transparent = false},
+    {.Member = &Self::Image2, .Resource = "ABOUT_MOTIF", .Transparent = true},
 };
 
 // The usage text, line by line; the blanks belong to it.

@@ -97,8 +97,7 @@ public:
     Sign_Verify_Text::Digest_Function Hash;
 
 private:
-    // In Sign_Verify_Layout: the controls from the table, and their places
-    // as the window's size changes.
+    // In Sign_Verify_Layout: the controls from the table, in their rows.
     void Load_Layout();
 
     void Update_Results();

@@ -10,6 +10,7 @@
 #include "Contrast.h"
 #include "Modeless_Window_Test.h"
 #include "Power_Table_Rows.h"
+#include "Row_Checks.h"
 #include "Window_Checks.h"
 #include "app/Program.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
@@ -518,16 +519,28 @@ TEST_F(SignVerifyTest, AStopAskedForBeforeTheReportShowsWinsOverTwinsFound) {
     }
 }
 
-TEST_F(SignVerifyTest, RowsFollowTheWindowsEdgesAndEveryControlStaysInside) {
-    Open();
+// Wider and taller, the messages, the digest, the lines, the progress bar
+// and the working take the width that the window gains, the working the
+// height too, and every other control keeps its place and size; at any size
+// the rows keep their order, and no control overlaps another or is cut.
+TEST_F(SignVerifyTest, RowsFollowTheWindowsEdgesAndEveryControlStaysWhole) {
+    // The verdict and the working show.
+    Sign_Hello();
+    // Large enough for every row, with the working's height to spare.
+    window->Widget()->resize(1100, 900);
+    QApplication::processEvents();
+    ASSERT_FALSE(window->Scrolled());
+    ASSERT_NO_FATAL_FAILURE(Expect_Rows_Whole(window));
     const struct {
         TControl *control;
         bool stretches_right, stretches_down;
     } rows[] = {
         {window->Edit_Message, true, false},       {window->Edit_Message_Received, true, false},
-        {window->Edit_Slip_In, true, false},       {window->Label_Verify_Line, true, false},
-        {window->ProgressBar_Search, true, false}, {window->Memo_Working, true, true},
-        {window->Edit_Signature, false, false},    {window->BitBtn_Copy, false, false},
+        {window->Edit_Slip_In, true, false},       {window->Edit_Digest, true, false},
+        {window->Label_Verify_Line, true, false},  {window->ProgressBar_Search, true, false},
+        {window->Memo_Working, true, true},        {window->Edit_Signature, false, false},
+        {window->BitBtn_Copy, false, false},       {window->Edit_Private_Pair, false, false},
+        {window->BitBtn_Find_Twins, false, false}, {window->BitBtn_Save, false, false},
     };
     struct Bounds {
         int left, top, width, height;
@@ -539,9 +552,14 @@ TEST_F(SignVerifyTest, RowsFollowTheWindowsEdgesAndEveryControlStaysInside) {
     }
     window->Widget()->resize(window->Widget()->width() + 200, window->Widget()->height() + 100);
     QApplication::processEvents();
+    ASSERT_FALSE(window->Scrolled());
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const auto &row = rows[i];
-        EXPECT_EQ(row.control->Left(), before[i].left) << row.control->Name();
+        // The buttons at the right of the working's heading move with the
+        // window's right edge.
+        const bool moves_right = row.control == window->BitBtn_Save;
+        EXPECT_EQ(row.control->Left(), before[i].left + (moves_right ? 200 : 0))
+            << row.control->Name();
         EXPECT_EQ(row.control->Top(), before[i].top) << row.control->Name();
         EXPECT_EQ(row.control->Width(), before[i].width + (row.stretches_right ? 200 : 0))
             << row.control->Name();
@@ -550,9 +568,13 @@ TEST_F(SignVerifyTest, RowsFollowTheWindowsEdgesAndEveryControlStaysInside) {
     }
     EXPECT_EQ(window->Edit_Message->Left() + window->Edit_Message->Width(),
               window->ClientWidth() - 8);
+    EXPECT_EQ(window->BitBtn_Save->Left() + window->BitBtn_Save->Width(),
+              window->ClientWidth() - 8);
+    ASSERT_NO_FATAL_FAILURE(Expect_Rows_Whole(window));
 
     // Made as small as it goes, it still shows every control whole.
     ASSERT_NO_FATAL_FAILURE(Expect_Whole_At_Smallest(window));
+    ASSERT_NO_FATAL_FAILURE(Expect_Rows_Whole(window));
     EXPECT_GE(window->Memo_Working->Height(), 60);
 }
 

@@ -38,7 +38,7 @@ inline const Zoom_Window Zoom_Windows[] = {
     {"Working", &Make_Window<TForm_Working>, "BitBtn_Close", nullptr},
     {"Text_Messages", &Make_Window<TForm_Text_Messages>, "BitBtn_Paste", nullptr, true},
     {"Break_Key", &Make_Window<TForm_Break_Key>, "Memo_Working", nullptr},
-    {"Sign_Verify", &Make_Window<TForm_Sign_Verify>, "ProgressBar_Search", nullptr},
+    {"Sign_Verify", &Make_Window<TForm_Sign_Verify>, "ProgressBar_Search", nullptr, true},
     {"Exercises", &Make_Window<TForm_Exercises>, "BitBtn_New_Set", nullptr, true},
 };
 

@@ -9,6 +9,7 @@
 
 #include "Zoom_Windows.h"
 #include "vcl/Application.h"
+#include "vcl/Label.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,8 +18,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -31,6 +34,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,6 +151,55 @@ TEST_P(ZoomWindowTest, AWindowOpenedLaterOpensAtTheZoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ZoomWindowTest, testing::ValuesIn(Zoom_Windows),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+class RowsAt100Test : public ZoomTest, public testing::WithParamInterface<Zoom_Window> {};
+
+// At 100 percent a window of rows shows as it always has: with a line in
+// every place that the window writes one, it does not scroll, and each
+// label reads on one line beside its field.
+TEST_P(RowsAt100Test, ItScrollsNotAndEachLabelReadsOnOneLineBesideItsField) {
+    const std::unique_ptr<TForm> window = GetParam().Make();
+    window->Show();
+    for (int index = 0; index < window->ComponentCount(); ++index) {
+        auto *line = dynamic_cast<TLabel *>(window->Components(index));
+        if (line != nullptr && line->MessageLine()) {
+            line->SetCaption("Not valid: the signature to the power e is 820, but the fingerprint "
+                             "of the message received is 558.");
+            line->SetVisible(true);
+        }
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(window->Scrolled());
+    int labels = 0;
+    for (const QLabel *label : window->Widget()->findChildren<QLabel *>()) {
+        const QWidget *field = label->buddy();
+        if (field == nullptr) {
+            continue;
+        }
+        ++labels;
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_LT(label->height(), 2 * QFontMetrics(label->font()).lineSpacing());
+        const QRect here(label->mapTo(window->Widget(), QPoint(0, 0)), label->size());
+        const QRect there(field->mapTo(window->Widget(), QPoint(0, 0)), field->size());
+        EXPECT_LT(here.right(), there.left());
+        EXPECT_LT(here.top(), there.bottom());
+        EXPECT_LT(there.top(), here.bottom());
+    }
+    EXPECT_GT(labels, 0);
+}
+
+std::vector<Zoom_Window> Windows_Of_Rows() {
+    std::vector<Zoom_Window> windows;
+    for (const Zoom_Window &window : Zoom_Windows) {
+        if (window.Reflows) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowOfRows, RowsAt100Test, testing::ValuesIn(Windows_Of_Rows()),
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(ZoomTest, GlyphsAndPicturesStayCrispAt200Percent) {

@@ -6,6 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A width that holds any row on one line, far below where the sums of its
+// items' widths could overflow.
+constexpr int Widest = QWIDGETSIZE_MAX / 4;
+
+} // namespace
+
 Flow_Layout::Flow_Layout(int Spacing) : spacing_(Spacing) {
     setContentsMargins(0, 0, 0, 0);
 }
@@ -85,6 +93,10 @@ int Flow_Layout::HeightAt(const Held &Item, int Width) const {
     return least;
 }
 
+// The height that a row asks for is the one it takes where it has all the
+// room it wants: each item on one line, and each text that wraps on one line
+// too. A text asks for no width of its own (it takes what its line has), so
+// measured at the width that the items ask for it would stand a word a line.
 QSize Flow_Layout::sizeHint() const {
     int width = 0;
     for (const Held &item : items_) {
@@ -92,7 +104,7 @@ QSize Flow_Layout::sizeHint() const {
             width += (width > 0 ? Space() : 0) + Wanted(item);
         }
     }
-    return {width, heightForWidth(width)};
+    return {width, heightForWidth(Widest)};
 }
 
 // The height is the least the row takes, at its widest; at any width its

@@ -1,8 +1,11 @@
 #include "vcl/Label.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,10 +33,34 @@ Qt::Alignment Vertical(TTextLayout value) {
     return Qt::AlignTop;
 }
 
+// Qt guesses the width that a label which wraps its caption asks for, and
+// for a short caption guesses a quarter of 80 characters, which breaks a
+// caption of a few words that has room on one line. Such a label asks for
+// its caption's width on one line, up to the 80 characters that Qt's guess
+// starts from, and the height it takes at that width.
+class Caption_Label : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override {
+        if (!wordWrap() || text().isEmpty()) {
+            return QLabel::sizeHint();
+        }
+        const QMargins margins = contentsMargins();
+        const int extra = margins.left() + margins.right() + 2 * margin();
+        // A line as wide as its text is broken: one pixel more keeps it whole.
+        const QFontMetrics metrics = fontMetrics();
+        const int width =
+            std::min(metrics.horizontalAdvance(text()) + 1, metrics.averageCharWidth() * 80) +
+            extra;
+        return {width, heightForWidth(width)};
+    }
+};
+
 } // namespace
 
 TLabel::TLabel(TComponent *AOwner) : TControl(AOwner) {
-    auto *label = new QLabel(ParentWidgetFor(AOwner));
+    auto *label = new Caption_Label(ParentWidgetFor(AOwner));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     AttachWidget(label);
 }

@@ -387,8 +387,8 @@ template <class Form> struct TMenu_Row {
     TMenuItem *Form::*Parent;
     const char *Name;
     const char *Caption;
-    TShortCut Short_Cut;
-    THandler<Form> Event;
+    TShortCut Short_Cut = 0;
+    THandler<Form> Event = nullptr;
 };
 
 // Creates the menu of Window from Rows, in their order, and puts it on the

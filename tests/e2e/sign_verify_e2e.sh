@@ -13,22 +13,22 @@ source "$(dirname "$0")/common.sh" "$@"
 
 sign_verify_title="Sign and Verify"
 
-# Clicks the middle of a control of the Sign and Verify window, given by the
-# layout's left, top, width and height; without a window manager the window
-# is its client area.
+# Clicks the middle of a control of the Sign and Verify window, given by its
+# left, top, width and height as its rows place it at 100 percent; without a
+# window manager the window is its client area.
 click_sign_verify() {
     xdotool mousemove --window "$sign_verify" --sync $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
 }
-message_field() { click_sign_verify 316 8 536 28; }
-signature_field() { click_sign_verify 316 144 200 28; }
-copy_button() { click_sign_verify 524 143 90 30; }
-message_received_field() { click_sign_verify 316 204 536 28; }
-signature_received_field() { click_sign_verify 316 238 200 28; }
-paste_button() { click_sign_verify 524 237 90 30; }
-received_fingerprint_field() { click_sign_verify 316 306 200 28; }
-signature_power_field() { click_sign_verify 316 340 200 28; }
-slip_in_field() { click_sign_verify 316 418 536 28; }
-find_button() { click_sign_verify 8 452 220 30; }
+message_field() { click_sign_verify 297 8 555 28; }
+signature_field() { click_sign_verify 297 145 200 28; }
+copy_button() { click_sign_verify 505 144 90 30; }
+message_received_field() { click_sign_verify 297 208 555 28; }
+signature_received_field() { click_sign_verify 297 243 200 28; }
+paste_button() { click_sign_verify 505 242 90 30; }
+received_fingerprint_field() { click_sign_verify 297 312 200 28; }
+signature_power_field() { click_sign_verify 297 346 200 28; }
+slip_in_field() { click_sign_verify 297 426 555 28; }
+find_button() { click_sign_verify 8 460 220 30; }
 
 # What a field shows, copied out of it from the keyboard over whatever the
 # clipboard held.
@@ -55,8 +55,8 @@ xdotool type --delay 20 "17, 3233"
 xdotool key ctrl+g
 sign_verify=$(wait_window_keyboard "$sign_verify_title")
 eval "$(xdotool getwindowgeometry --shell "$sign_verify")"
-[[ $WIDTH == 860 && $HEIGHT == 720 ]] ||
-    fail "the Sign and Verify window is ${WIDTH}x$HEIGHT, not 860x720"
+[[ $WIDTH == 860 && $HEIGHT == 744 ]] ||
+    fail "the Sign and Verify window is ${WIDTH}x$HEIGHT, not 860x744"
 echo "ok: Ctrl+G opens the Sign and Verify window"
 
 # The message to sign has the keyboard; the private pair follows it.
