@@ -20,7 +20,7 @@ constexpr int Answer_Width = 220;
 constexpr int Button_Width = 100;
 // An answer beside its field takes the rest of the row, and the row's next
 // line when less than this is left.
-constexpr int Beside_Least = 200;
+constexpr int Beside_Least = 120;
 // Table rows must not wrap; long lines scroll instead.
 const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
 
