@@ -1,15 +1,15 @@
 // The two searches of the attacks window off the window's thread: the
 // wrap-arounds of a small e and the guessing of a message, each as a whole
-// search on the calling thread and as a run on one std::jthread. Reports are
-// called ON THE RUN'S THREAD, as plain values: the window hands them to its
-// own thread and shares nothing else with the run. No toolkit here.
+// search on the calling thread (the window's background run, on a thread
+// named Attack_Thread_Name). Reports are called ON THE RUN'S THREAD, as plain
+// values: the window hands them to its own thread and shares nothing else
+// with the run. No toolkit here.
 #pragma once
 
 #include "attacks/Attacks_Text.h"
 
 #include <functional>
 #include <stop_token>
-#include <thread>
 
 namespace Attacks_Text {
 
@@ -22,29 +22,7 @@ Page Run_Small_E(const Search_Start &Start, std::stop_token Stop, const Search_P
                  std::uint64_t Most = Attack_Numbers::Most_Wraps);
 Page Run_Guessing(const Search_Start &Start, std::stop_token Stop, const Search_Progress &Progress);
 
-struct Search_Callbacks {
-    Search_Progress Progress;
-    std::function<void(const Page &Result)> Finished;
-};
-
 // What the search's thread is called, as tools such as top show it.
 inline constexpr const char *Attack_Thread_Name = "rsa-attack";
-
-// One search on a thread of its own, named Attack_Thread_Name, started when made. The callbacks
-// must not throw; Finished is always called, last, also after a stop.
-class Attack_Run {
-public:
-    Attack_Run(Page_Kind Kind, Search_Start Start, Search_Callbacks Callbacks);
-    // Asks the search to stop and waits for its thread, no longer than a few
-    // thousand steps take.
-    ~Attack_Run();
-    Attack_Run(const Attack_Run &) = delete;
-    Attack_Run &operator=(const Attack_Run &) = delete;
-
-    void Cancel();
-
-private:
-    std::jthread thread_;
-};
 
 } // namespace Attacks_Text

@@ -7,8 +7,6 @@
 #include "vcl/Gate.h"
 #include "vcl/Layout.h"
 
-#include <cmath>
-
 TForm_Attacks *Form_Attacks = nullptr;
 
 // From the layout's table of pages.
@@ -62,7 +60,8 @@ Attacks_Text::Page Work_Out(const TAttack_Page &Page) {
 
 } // namespace
 
-TForm_Attacks::TForm_Attacks(TComponent *AOwner) : TForm(AOwner) {
+TForm_Attacks::TForm_Attacks(TComponent *AOwner)
+    : TForm(AOwner), search_(this, Attacks_Text::Attack_Thread_Name) {
     Load_Layout();
     for (std::size_t i = 0; i < Pages.size(); ++i) {
         Bind_Page(i);
@@ -81,7 +80,7 @@ TForm_Attacks::TForm_Attacks(TComponent *AOwner) : TForm(AOwner) {
 
 TForm_Attacks::~TForm_Attacks() {
     // The search's thread goes before any control it reports to.
-    Stop_Search();
+    search_.Forget();
     if (Form_Attacks == this) {
         Form_Attacks = nullptr;
     }
@@ -114,7 +113,7 @@ void TForm_Attacks::Bind_Page(std::size_t Index) {
     };
     if (page.Search != nullptr) {
         page.Search->OnClick = [this, &page](TObject *) { Start_Search(page); };
-        page.Cancel->OnClick = [this](TObject *) { Stop_Search(); };
+        page.Cancel->OnClick = [this](TObject *) { search_.Stop(); };
     }
 }
 
@@ -187,19 +186,19 @@ void TForm_Attacks::Start_Search(TAttack_Page &Page) {
         Show_Outcome(Page, Attacks_Text::Waiting(start, Page.Kind));
         return;
     }
-    const unsigned number = ++search_number_;
-    Page.Progress->SetPosition(0);
-    Set_Searching(&Page);
     // Called on the search's thread: each report is handed to this window's
     // thread as a value and shown there.
-    Attacks_Text::Search_Callbacks callbacks;
-    callbacks.Progress = [this, number](double Fraction) {
-        Queue_Call(this, [this, number, Fraction] { Search_Progress(number, Fraction); });
-    };
-    callbacks.Finished = [this, number](const Attacks_Text::Page &Shown) {
-        Queue_Call(this, [this, number, Shown] { Search_Finished(number, Shown); });
-    };
-    search_ = std::make_unique<Attacks_Text::Attack_Run>(Page.Kind, start, std::move(callbacks));
+    const Page_Kind kind = Page.Kind;
+    search_.Start(Page.Progress, [this, kind, start](std::stop_token Stop,
+                                                     const Background_Run::Reports &Reports) {
+        const auto progress = [&Reports](double Fraction) { Reports.Progress(Fraction); };
+        const Attacks_Text::Page shown =
+            kind == Page_Kind::Small_E
+                ? Attacks_Text::Run_Small_E(start, std::move(Stop), progress)
+                : Attacks_Text::Run_Guessing(start, std::move(Stop), progress);
+        return [this, shown] { Search_Finished(shown); };
+    });
+    Set_Searching(&Page);
 }
 
 void TForm_Attacks::Set_Searching(TAttack_Page *Searching) {
@@ -229,30 +228,8 @@ void TForm_Attacks::Set_Searching(TAttack_Page *Searching) {
     }
 }
 
-void TForm_Attacks::Stop_Search() {
-    if (search_ != nullptr) {
-        search_->Cancel();
-        // Waits only for the steps in hand; the search's last report is
-        // queued by then and still shows, unless the window goes first.
-        search_.reset();
-    }
-}
-
-void TForm_Attacks::Search_Progress(unsigned Number, double Fraction) {
-    if (Number == search_number_ && searching_ != nullptr) {
-        searching_->Progress->SetPosition(
-            static_cast<int>(std::lround(Fraction * searching_->Progress->Max())));
-    }
-}
-
-void TForm_Attacks::Search_Finished(unsigned Number, const Attacks_Text::Page &Shown) {
-    if (Number != search_number_ || searching_ == nullptr) {
-        return;
-    }
-    // The thread has nothing left to do but end.
-    search_.reset();
+void TForm_Attacks::Search_Finished(const Attacks_Text::Page &Shown) {
     TAttack_Page &page = *searching_;
-    page.Progress->SetPosition(0);
     Set_Searching(nullptr);
     Show_Outcome(page, Shown);
 }
@@ -260,5 +237,5 @@ void TForm_Attacks::Search_Finished(unsigned Number, const Attacks_Text::Page &S
 void TForm_Attacks::FormHide(TObject * /*Sender*/) {
     // A hidden window runs nothing: closed by its close box or Escape, or
     // as the program ends.
-    Stop_Search();
+    search_.Stop();
 }

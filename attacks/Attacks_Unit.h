@@ -5,11 +5,11 @@
 // it. Five pages work out their results at every keystroke; Small e and
 // Guessing search on one run off the window's thread, with a progress bar
 // and Cancel. Modeless and resizable; it keeps its inputs between showings.
-// What it shows comes from Attacks_Text, the searches run on Attack_Run's
-// thread and report through Queue_Call, and a search stops before the window
-// hides or goes. Its layout is in Attacks_Layout. It knows the main window
-// only by the key pairs and the coded message it is handed when shown; the
-// application creates and owns it.
+// What it shows comes from Attacks_Text, the searches run on the window's
+// background run, which hands their reports to the window's thread, and a
+// search stops before the window hides or goes. Its layout is in Attacks_Layout. It knows the main
+// window only by the key pairs and the coded message it is handed when shown; the application
+// creates and owns it.
 #pragma once
 
 #include "attacks/Attacks_Text.h"
@@ -20,16 +20,12 @@
 #include "vcl/Memo.h"
 #include "vcl/ProgressBar.h"
 #include "vcl/TabControl.h"
+#include "window_kit/Background_Run.h"
 #include "window_values/Window_Values.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
-
-namespace Attacks_Text {
-class Attack_Run;
-} // namespace Attacks_Text
 
 // The controls of one page, top to bottom. Only the chosen page's show.
 struct TAttack_Page {
@@ -84,18 +80,16 @@ private:
     void Update_Page(TAttack_Page &Page);
     void Fill_Example(TAttack_Page &Page);
     void Start_Search(TAttack_Page &Page);
-    void Stop_Search();
     void Set_Searching(TAttack_Page *Searching);
-    void Search_Progress(unsigned Number, double Fraction);
-    void Search_Finished(unsigned Number, const Attacks_Text::Page &Shown);
+    void Search_Finished(const Attacks_Text::Page &Shown);
     void FormHide(TObject *Sender);
 
     // False while the layout loads and while the window writes its own
     // fields, so their change events run no filter and no handler.
     bool Handlers_Enabled = false;
-    std::unique_ptr<Attacks_Text::Attack_Run> search_;
+    // The page whose search goes on, while one does.
     TAttack_Page *searching_ = nullptr;
-    unsigned search_number_ = 0;
+    Background_Run search_;
 };
 
 extern TForm_Attacks *Form_Attacks;

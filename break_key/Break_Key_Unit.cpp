@@ -7,7 +7,6 @@
 #include "vcl/Clipbrd.h"
 #include "vcl/Dispatch.h"
 
-#include <cmath>
 #include <initializer_list>
 
 TForm_Break_Key *Form_Break_Key = nullptr;
@@ -38,7 +37,7 @@ TLabel *Line_Of(const Self *Window, Method Which) {
 } // namespace
 
 TForm_Break_Key::TForm_Break_Key(TComponent *AOwner)
-    : TForm(AOwner), Generator(std::random_device{}()) {
+    : TForm(AOwner), run_(this, Break_Thread_Name), Generator(std::random_device{}()) {
     Load_Layout();
     ApplyTabOrder();
     // The public pair is filtered as the main window filters its key-pair
@@ -54,7 +53,7 @@ TForm_Break_Key::TForm_Break_Key(TComponent *AOwner)
 
 TForm_Break_Key::~TForm_Break_Key() {
     // The run's thread goes before any control it reports to.
-    Stop_Run();
+    run_.Forget();
     if (Form_Break_Key == this) {
         Form_Break_Key = nullptr;
     }
@@ -103,23 +102,23 @@ void TForm_Break_Key::Show_Key_Set(const Break_Key_Text::Key_Set_Found &Found) {
 }
 
 void TForm_Break_Key::Update_Buttons() {
+    const bool running = run_.Running();
     for (TControl *input :
          std::initializer_list<TControl *>{Edit_Public_Pair, Edit_Bits, BitBtn_Break}) {
-        input->SetEnabled(!running_);
+        input->SetEnabled(!running);
     }
     const bool bits_read = Break_Key_Text::Read_Bits(Edit_Bits->Text()).has_value();
-    BitBtn_Random_Public_Pair->SetEnabled(!running_ && bits_read);
+    BitBtn_Random_Public_Pair->SetEnabled(!running && bits_read);
     // The button says nothing of why it is disabled; the line does.
     Show_Line(Label_Bits_Message, bits_read ? "" : Break_Key_Text::Bits_Line());
-    BitBtn_Cancel->SetEnabled(running_);
+    BitBtn_Cancel->SetEnabled(running);
     BitBtn_Copy_Private->SetEnabled(!private_pair_.empty());
     BitBtn_Use_Key_Set->SetEnabled(!private_pair_.empty() && usable_);
-    BitBtn_Save->SetEnabled(!running_ && !Memo_Working->Lines().empty());
+    BitBtn_Save->SetEnabled(!running && !Memo_Working->Lines().empty());
     BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
 }
 
 void TForm_Break_Key::Set_Running(bool Value) {
-    running_ = Value;
     // The keyboard goes to Cancel while a run goes on, and afterwards back
     // to the field or button it came from (Break where it came from
     // elsewhere), rather than to whatever follows in the tab order.
@@ -143,9 +142,8 @@ void TForm_Break_Key::Edit_Public_PairChange(TObject * /*Sender*/) {
     // Results belong to the pair they were found for: a run still under way
     // for another pair (one stopped as the window hid, whose last report is
     // yet to come) shows nothing more.
-    if (running_) {
-        Stop_Run();
-        ++run_number_;
+    if (run_.Running()) {
+        run_.Forget();
         Set_Running(false);
     }
     Clear_Results();
@@ -163,7 +161,7 @@ void TForm_Break_Key::BitBtn_Random_Public_PairClick(TObject * /*Sender*/) {
 }
 
 void TForm_Break_Key::BitBtn_BreakClick(TObject * /*Sender*/) {
-    if (running_) {
+    if (run_.Running()) {
         return;
     }
     Clear_Results();
@@ -178,47 +176,25 @@ void TForm_Break_Key::BitBtn_BreakClick(TObject * /*Sender*/) {
 }
 
 void TForm_Break_Key::Start_Run(std::uint64_t E, std::uint64_t N) {
-    const unsigned number = ++run_number_;
-    stop_asked_ = false;
     methods_shown_ = 0;
-    ProgressBar_Run->SetPosition(0);
-    Set_Running(true);
     // Called on the run's thread: each report is handed to this window's
     // thread as a value and shown there.
-    Break_Callbacks callbacks;
-    callbacks.Progress = [this, number](Method Which, double Fraction) {
-        Queue_Call(this,
-                   [this, number, Which, Fraction] { Run_Progress(number, Which, Fraction); });
-    };
-    callbacks.Method_Done = [this, number](const Method_Report &Report) {
-        Queue_Call(this, [this, number, Report] { Run_Method_Done(number, Report); });
-    };
-    callbacks.Finished = [this, number](const Run_Report &Report) {
-        Queue_Call(this, [this, number, Report] { Run_Finished(number, Report); });
-    };
-    run_ = std::make_unique<Break_Run>(E, N, std::move(callbacks));
+    run_.Start(ProgressBar_Run, [this, E, N](std::stop_token Stop,
+                                             const Background_Run::Reports &Reports) {
+        Break_Callbacks callbacks;
+        callbacks.Progress = [&Reports](Method, double Fraction) { Reports.Progress(Fraction); };
+        callbacks.Method_Done = [this, &Reports](const Method_Report &Report) {
+            Reports.Show([this, Report] { Run_Method_Done(Report); });
+        };
+        const Run_Report report = Run_Methods(E, N, std::move(Stop), callbacks);
+        return [this, report] { Run_Finished(report); };
+    });
+    Set_Running(true);
 }
 
-void TForm_Break_Key::Stop_Run() {
-    if (run_ != nullptr) {
-        stop_asked_ = true;
-        run_->Cancel();
-        // Waits only for the step in hand; the run's last reports are queued
-        // by then and still show, unless the window goes first.
-        run_.reset();
-    }
-}
-
-void TForm_Break_Key::Run_Progress(unsigned Number, Method Which, double Fraction) {
-    (void)Which;
-    if (Number == run_number_ && running_) {
-        ProgressBar_Run->SetPosition(static_cast<int>(std::lround(Fraction * Progress_Steps)));
-    }
-}
-
-void TForm_Break_Key::Run_Method_Done(unsigned Number, const Method_Report &Report) {
+void TForm_Break_Key::Run_Method_Done(const Method_Report &Report) {
     // After a stop, the last report tells what became of this method.
-    if (Number != run_number_ || !running_ || stop_asked_) {
+    if (run_.Stop_Asked()) {
         return;
     }
     ++methods_shown_;
@@ -230,15 +206,13 @@ void TForm_Break_Key::Run_Method_Done(unsigned Number, const Method_Report &Repo
     }
 }
 
-void TForm_Break_Key::Run_Finished(unsigned Number, const Run_Report &Finished) {
-    if (Number != run_number_ || !running_) {
-        return;
-    }
-    // The thread has nothing left to do but end.
-    run_.reset();
+void TForm_Break_Key::Run_Finished(const Run_Report &Finished) {
+    // The run has ended: the keyboard goes back before Cancel is disabled.
+    Set_Running(false);
     // A method whose report had not shown when the stop was asked for is
     // cancelled, even where the thread found the primes in its last steps.
-    const Run_Report Report = stop_asked_ ? Cancelled_After(Finished, methods_shown_) : Finished;
+    const Run_Report Report =
+        run_.Stop_Asked() ? Cancelled_After(Finished, methods_shown_) : Finished;
     Show_Line(Label_Message, Report.Error);
     for (std::size_t i = 0; i < Report.Lines.size() && i < Break_Key_Text::Methods.size(); ++i) {
         Show_Line(Line_Of(this, Break_Key_Text::Methods[i]), Report.Lines[i]);
@@ -247,12 +221,11 @@ void TForm_Break_Key::Run_Finished(unsigned Number, const Run_Report &Finished) 
         Show_Key_Set(*Report.Key_Set);
     }
     Memo_Working->SetLines(Report.Working);
-    ProgressBar_Run->SetPosition(0);
-    Set_Running(false);
+    Update_Buttons();
 }
 
 void TForm_Break_Key::BitBtn_CancelClick(TObject * /*Sender*/) {
-    Stop_Run();
+    run_.Stop();
 }
 
 void TForm_Break_Key::BitBtn_Copy_PrivateClick(TObject * /*Sender*/) {
@@ -274,5 +247,5 @@ void TForm_Break_Key::BitBtn_CloseClick(TObject * /*Sender*/) {
 void TForm_Break_Key::FormHide(TObject * /*Sender*/) {
     // A hidden window runs nothing: closed by its close box, Close, Escape
     // or "Use Key Set", or as the program ends.
-    Stop_Run();
+    run_.Stop();
 }

@@ -3,10 +3,10 @@
 // trial division in turn, off the window's thread, with a progress bar and
 // Cancel, then shows each method's line, the key set and the working, and
 // offers the private pair for the clipboard and both pairs for the main
-// window. Its texts come from Break_Key_Text and the run from Break_Run,
-// whose reports reach the window through Queue_Call; a run stops before the
-// window hides or goes. The main window hands it its key pairs when it shows
-// it and, when it closes with mrOk, takes the two pairs. The application
+// window. Its texts come from Break_Key_Text and the run's methods from
+// Break_Run, on the window's background run, whose reports reach the window
+// on its own thread; a run stops before the window hides or goes. The main window hands it its key
+// pairs when it shows it and, when it closes with mrOk, takes the two pairs. The application
 // creates and owns it.
 #pragma once
 
@@ -16,14 +16,13 @@
 #include "vcl/Label.h"
 #include "vcl/Memo.h"
 #include "vcl/ProgressBar.h"
+#include "window_kit/Background_Run.h"
 #include "window_values/Window_Values.h"
 
 #include <cstdint>
-#include <memory>
 #include <random>
 #include <string>
 
-class Break_Run;
 struct Method_Report;
 struct Run_Report;
 namespace Break_Key_Text {
@@ -88,7 +87,7 @@ public:
     std::string Private_Pair() const;
     // Whether a run goes on: from "Break" until its last report has been
     // shown, also after Cancel asked it to stop.
-    bool Running() const { return running_; }
+    bool Running() const { return run_.Running(); }
 
 private:
     // The progress bar's steps: finer than its width in pixels.
@@ -100,24 +99,18 @@ private:
     void Set_Running(bool Value);
     void Update_Buttons();
     void Start_Run(std::uint64_t E, std::uint64_t N);
-    void Stop_Run();
 
-    // The run's reports, on the window's thread; those of an earlier run
-    // than the one numbered last are dropped.
-    void Run_Progress(unsigned Number, Break_Key_Text::Method Which, double Fraction);
-    void Run_Method_Done(unsigned Number, const Method_Report &Report);
-    void Run_Finished(unsigned Number, const Run_Report &Finished);
+    // The run's reports, on the window's thread.
+    void Run_Method_Done(const Method_Report &Report);
+    void Run_Finished(const Run_Report &Finished);
 
     // False while the layout loads, so the change events of its writes run
     // no filter and no handler.
     bool Handlers_Enabled = false;
-    std::unique_ptr<Break_Run> run_;
-    unsigned run_number_ = 0;
-    bool running_ = false;
-    // Whether a stop was asked for during the run in hand, and how many of
-    // its methods' reports were shown before: a stop asked for decides, not
-    // what the thread found after it.
-    bool stop_asked_ = false;
+    Background_Run run_;
+    // How many of the run's methods' reports were shown before a stop was
+    // asked for: a stop asked for decides, not what the thread found after
+    // it.
     std::size_t methods_shown_ = 0;
     // The broken key set, kept for the buttons that use it.
     bool usable_ = false;

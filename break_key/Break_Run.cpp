@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-#include <pthread.h>
-
 namespace {
 
 using Break_Key_Text::Method;
@@ -100,20 +98,4 @@ Run_Report Cancelled_After(Run_Report Report, std::size_t Shown) {
     }
     Conclude(Report);
     return Report;
-}
-
-Break_Run::Break_Run(std::uint64_t E, std::uint64_t N, Break_Callbacks Callbacks)
-    : thread_([E, N, callbacks = std::move(Callbacks)](std::stop_token Stop) {
-          Run_Methods(E, N, std::move(Stop), callbacks);
-      }) {
-    // Named before the run is handed back, so that tools such as top and the
-    // program's tests know the thread from its start.
-    pthread_setname_np(thread_.native_handle(), Break_Thread_Name);
-}
-
-// std::jthread's own destructor asks for the stop and joins.
-Break_Run::~Break_Run() = default;
-
-void Break_Run::Cancel() {
-    thread_.request_stop();
 }

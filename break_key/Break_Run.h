@@ -1,8 +1,9 @@
 // Breaking a public pair off the window's thread: the pair is checked, then
 // Pollard's rho, Fermat and trial division run one after another, each on its
-// own numbers, on one std::jthread. Everything is told through callbacks
-// called ON THAT THREAD, as plain values: the window hands them to its own
-// thread and never shares anything else with the run. No toolkit here.
+// own numbers, on the thread that calls Run_Methods (the window's background
+// run, named Break_Thread_Name). Everything is told through callbacks called
+// ON THAT THREAD, as plain values: the window hands them to its own thread
+// and never shares anything else with the run. No toolkit here.
 #pragma once
 
 #include "break_key/Break_Key_Text.h"
@@ -11,7 +12,6 @@
 #include <optional>
 #include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 // What a method found, as soon as it ends.
@@ -60,23 +60,3 @@ Run_Report Cancelled_After(Run_Report Report, std::size_t Shown);
 
 // The name the run's thread bears (at most 15 characters, as Linux keeps).
 inline constexpr const char *Break_Thread_Name = "rsa-break";
-
-// One run on a thread of its own, named Break_Thread_Name, started when made.
-// The callbacks must not throw. Finished is always called, last, before the
-// thread ends.
-class Break_Run {
-public:
-    Break_Run(std::uint64_t E, std::uint64_t N, Break_Callbacks Callbacks);
-    // Asks the run to stop and waits for its thread, no longer than the step
-    // in hand takes.
-    ~Break_Run();
-    Break_Run(const Break_Run &) = delete;
-    Break_Run &operator=(const Break_Run &) = delete;
-
-    // Asks the run to stop; the method in hand ends within a few thousand
-    // steps, "Cancelled after ...", and the methods after it are "Not run.".
-    void Cancel();
-
-private:
-    std::jthread thread_;
-};

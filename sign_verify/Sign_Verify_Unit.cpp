@@ -10,7 +10,6 @@
 #include "vcl/Gate.h"
 #include "vcl/Layout.h"
 
-#include <cmath>
 #include <initializer_list>
 
 TForm_Sign_Verify *Form_Sign_Verify = nullptr;
@@ -27,7 +26,8 @@ void Show_Line(TLabel *Line, const std::string &Text) {
 
 } // namespace
 
-TForm_Sign_Verify::TForm_Sign_Verify(TComponent *AOwner) : TForm(AOwner), Hash(Sha256) {
+TForm_Sign_Verify::TForm_Sign_Verify(TComponent *AOwner)
+    : TForm(AOwner), Hash(Sha256), search_(this, Sign_Verify_Text::Twin_Thread_Name) {
     Load_Layout();
     Set_Filters();
     Handlers_Enabled = true;
@@ -38,7 +38,7 @@ TForm_Sign_Verify::TForm_Sign_Verify(TComponent *AOwner) : TForm(AOwner), Hash(S
 
 TForm_Sign_Verify::~TForm_Sign_Verify() {
     // The search's thread goes before any control it reports to.
-    Stop_Search();
+    search_.Forget();
     if (Form_Sign_Verify == this) {
         Form_Sign_Verify = nullptr;
     }
@@ -113,7 +113,7 @@ void TForm_Sign_Verify::Update_Results() {
 void TForm_Sign_Verify::Enable_Save() {
     const bool worked_out =
         !shown_working_.empty() && shown_working_.front() != Sign_Verify_Text::Nothing_Worked_Out;
-    BitBtn_Save->SetEnabled(!searching_ && worked_out);
+    BitBtn_Save->SetEnabled(!search_.Running() && worked_out);
     BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
 }
 
@@ -160,7 +160,7 @@ void TForm_Sign_Verify::BitBtn_PasteClick(TObject * /*Sender*/) {
 }
 
 void TForm_Sign_Verify::BitBtn_Find_TwinsClick(TObject * /*Sender*/) {
-    if (searching_) {
+    if (search_.Running()) {
         return;
     }
     const std::string message = Edit_Message->Text();
@@ -174,26 +174,22 @@ void TForm_Sign_Verify::BitBtn_Find_TwinsClick(TObject * /*Sender*/) {
     }
     const auto modulus =
         static_cast<std::uint64_t>(Sign_Verify_Text::Read_Pair(Edit_Private_Pair->Text()).Modulus);
-    const unsigned number = ++search_number_;
-    stop_asked_ = false;
-    ProgressBar_Search->SetPosition(0);
-    Set_Searching(true);
     // Called on the search's thread: each report is handed to this window's
     // thread as a value and shown there.
-    Sign_Verify_Text::Twin_Callbacks callbacks;
-    callbacks.Progress = [this, number](double Fraction) {
-        Queue_Call(this, [this, number, Fraction] { Search_Progress(number, Fraction); });
-    };
-    callbacks.Finished = [this, number](const Sign_Verify_Text::Twin_Report &Report) {
-        Queue_Call(this, [this, number, Report] { Search_Finished(number, Report); });
-    };
-    search_ = std::make_unique<Sign_Verify_Text::Twin_Run>(message, slip_in, modulus, Hash,
-                                                           std::move(callbacks));
+    const Sign_Verify_Text::Digest_Function hash = Hash;
+    search_.Start(ProgressBar_Search,
+                  [this, message, slip_in, modulus, hash](std::stop_token Stop,
+                                                          const Background_Run::Reports &Reports) {
+                      const Sign_Verify_Text::Twin_Report report = Sign_Verify_Text::Find_Twins(
+                          message, slip_in, modulus, hash, std::move(Stop),
+                          [&Reports](double Fraction) { Reports.Progress(Fraction); });
+                      return [this, report] { Search_Finished(report); };
+                  });
+    Set_Searching(true);
 }
 
 void TForm_Sign_Verify::Set_Searching(bool Value) {
     const bool had_cancel = BitBtn_Cancel->Focused();
-    searching_ = Value;
     // The search's inputs stay as it found them while it runs.
     for (TControl *input : std::initializer_list<TControl *>{Edit_Message, Edit_Private_Pair,
                                                              Edit_Slip_In, BitBtn_Find_Twins}) {
@@ -210,33 +206,9 @@ void TForm_Sign_Verify::Set_Searching(bool Value) {
     }
 }
 
-void TForm_Sign_Verify::Stop_Search() {
-    if (search_ != nullptr) {
-        stop_asked_ = true;
-        search_->Cancel();
-        // Waits only for the digests in hand; the search's last report is
-        // queued by then and still shows, unless the window goes first.
-        search_.reset();
-    }
-}
-
-void TForm_Sign_Verify::Search_Progress(unsigned Number, double Fraction) {
-    if (Number == search_number_ && searching_) {
-        ProgressBar_Search->SetPosition(
-            static_cast<int>(std::lround(Fraction * ProgressBar_Search->Max())));
-    }
-}
-
-void TForm_Sign_Verify::Search_Finished(unsigned Number,
-                                        const Sign_Verify_Text::Twin_Report &Report) {
-    if (Number != search_number_ || !searching_) {
-        return;
-    }
-    // The thread has nothing left to do but end.
-    search_.reset();
-    ProgressBar_Search->SetPosition(0);
+void TForm_Sign_Verify::Search_Finished(const Sign_Verify_Text::Twin_Report &Report) {
     Set_Searching(false);
-    if (stop_asked_) {
+    if (search_.Stop_Asked()) {
         Show_Line(Label_Twin_Found, Sign_Verify_Text::Cancelled_Line(Report.Variants));
         Show_Line(Label_Twin_Expected, "");
         return;
@@ -264,11 +236,11 @@ void TForm_Sign_Verify::Search_Finished(unsigned Number,
 }
 
 void TForm_Sign_Verify::BitBtn_CancelClick(TObject * /*Sender*/) {
-    Stop_Search();
+    search_.Stop();
 }
 
 void TForm_Sign_Verify::FormHide(TObject * /*Sender*/) {
     // A hidden window runs nothing: closed by its close box or Escape, or
     // as the program ends.
-    Stop_Search();
+    search_.Stop();
 }

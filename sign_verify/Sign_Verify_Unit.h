@@ -4,8 +4,9 @@
 // messages, two different texts with one fingerprint, that one signature
 // fits. Modeless and resizable; it keeps its inputs between showings and
 // writes nothing anywhere but the clipboard. What it shows comes from
-// Sign_Verify_Text, the search runs on Twin_Run's thread and reports through
-// Queue_Call, and it stops before the window hides or goes. Its layout is in
+// Sign_Verify_Text, the search runs on the window's background run, which
+// hands its reports to the window's thread, and it stops before the window
+// hides or goes. Its layout is in
 // Sign_Verify_Layout. It knows the main window only by the key pairs it is
 // handed when shown; the application creates and owns it.
 #pragma once
@@ -18,14 +19,13 @@
 #include "vcl/Label.h"
 #include "vcl/Memo.h"
 #include "vcl/ProgressBar.h"
+#include "window_kit/Background_Run.h"
 #include "window_kit/Following_Field.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace Sign_Verify_Text {
-class Twin_Run;
 struct Twin_Report;
 } // namespace Sign_Verify_Text
 
@@ -90,7 +90,7 @@ public:
 
     // Whether a search goes on: from "Find Twin Messages" until its last
     // report has been shown, also after Cancel asked it to stop.
-    bool Searching() const { return searching_; }
+    bool Searching() const { return search_.Running(); }
 
     // The digest behind every fingerprint: SHA-256. A test may slow it down
     // to watch a search while it runs.
@@ -106,9 +106,7 @@ private:
     void Set_Searching(bool Value);
     // Save... waits for a working and for the search to end.
     void Enable_Save();
-    void Stop_Search();
-    void Search_Progress(unsigned Number, double Fraction);
-    void Search_Finished(unsigned Number, const Sign_Verify_Text::Twin_Report &Report);
+    void Search_Finished(const Sign_Verify_Text::Twin_Report &Report);
 
     // False while the layout loads and while a handler writes a field
     // itself, so the change events of those writes do nothing and the
@@ -122,12 +120,9 @@ private:
     // scrolling, so only a change is written.
     std::vector<std::string> shown_working_;
 
-    std::unique_ptr<Sign_Verify_Text::Twin_Run> search_;
-    unsigned search_number_ = 0;
-    bool searching_ = false;
-    // Whether a stop was asked for during the search in hand: then it ends
+    // A stop asked for during the search in hand decides: then it ends
     // cancelled, even where the thread found twins in its last moments.
-    bool stop_asked_ = false;
+    Background_Run search_;
 };
 
 extern TForm_Sign_Verify *Form_Sign_Verify;

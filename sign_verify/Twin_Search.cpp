@@ -6,8 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include <pthread.h>
-
 namespace Sign_Verify_Text {
 
 namespace {
@@ -162,28 +160,6 @@ Twin_Report Find_Twins(std::string_view Sign, std::string_view Slip, std::uint64
             return found(twin, k, slip_fingerprint);
         }
     }
-}
-
-Twin_Run::Twin_Run(std::string Sign, std::string Slip, std::uint64_t Modulus, Digest_Function Hash,
-                   Twin_Callbacks Callbacks)
-    : thread_([sign = std::move(Sign), slip = std::move(Slip), Modulus, Hash,
-               callbacks = std::move(Callbacks)](std::stop_token Stop) {
-          const Twin_Report report =
-              Find_Twins(sign, slip, Modulus, Hash, std::move(Stop), callbacks.Progress);
-          if (callbacks.Finished) {
-              callbacks.Finished(report);
-          }
-      }) {
-    // Named before the search is handed back, so that tools such as top and
-    // the program's tests know the thread from its start.
-    pthread_setname_np(thread_.native_handle(), Twin_Thread_Name);
-}
-
-// std::jthread's own destructor asks for the stop and joins.
-Twin_Run::~Twin_Run() = default;
-
-void Twin_Run::Cancel() {
-    thread_.request_stop();
 }
 
 } // namespace Sign_Verify_Text

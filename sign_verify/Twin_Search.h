@@ -1,9 +1,10 @@
 // The search for twin messages: variants of the message to sign and of the
 // message to slip in, taken in turn, until one has a fingerprint already seen
 // on the other side; as a step loop that a stop token ends and that reports
-// how far it has come, and on a std::jthread of its own. Reports are called
-// ON THE SEARCH'S THREAD, as plain values: the window hands them to its own
-// thread and shares nothing else with the search. No toolkit here.
+// how far it has come, run on the window's background run, on a thread named
+// Twin_Thread_Name. Reports are called ON THE SEARCH'S THREAD, as plain
+// values: the window hands them to its own thread and shares nothing else
+// with the search. No toolkit here.
 #pragma once
 
 #include "sign_verify/Sign_Verify_Text.h"
@@ -12,7 +13,6 @@
 #include <functional>
 #include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Sign_Verify_Text {
@@ -45,32 +45,7 @@ using Twin_Progress = std::function<void(double Fraction)>;
 Twin_Report Find_Twins(std::string_view Sign, std::string_view Slip, std::uint64_t Modulus,
                        Digest_Function Hash, std::stop_token Stop, const Twin_Progress &Progress);
 
-struct Twin_Callbacks {
-    Twin_Progress Progress;
-    std::function<void(const Twin_Report &Report)> Finished;
-};
-
 // The name the search's thread bears (at most 15 characters, as Linux keeps).
 inline constexpr const char *Twin_Thread_Name = "rsa-twins";
-
-// One search on a thread of its own, named Twin_Thread_Name, started when
-// made. The callbacks must not throw; Finished is always called, last, also
-// after a stop.
-class Twin_Run {
-public:
-    Twin_Run(std::string Sign, std::string Slip, std::uint64_t Modulus, Digest_Function Hash,
-             Twin_Callbacks Callbacks);
-    // Asks the search to stop and waits for its thread, no longer than a few
-    // hundred digests take.
-    ~Twin_Run();
-    Twin_Run(const Twin_Run &) = delete;
-    Twin_Run &operator=(const Twin_Run &) = delete;
-
-    // Asks the search to stop: it ends "Cancelled after T variants.".
-    void Cancel();
-
-private:
-    std::jthread thread_;
-};
 
 } // namespace Sign_Verify_Text

@@ -7,10 +7,12 @@
 #include "Attacks_Table.h"
 #include "arithmetic/Attack_Numbers.h"
 #include "attacks/Attack_Run.h"
+#include "window_kit/Worker_Thread.h"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -446,6 +448,29 @@ TEST(AttackNumbersTest, ThePowerModuloALargeModulusAgreesWithPython) {
     EXPECT_EQ(Attack_Numbers::Power_Mod(123456789123ULL, 987654321987ULL, 9223372036854775783ULL),
               5825731426609417314ULL);
 }
+
+// What a search tells, from its own thread.
+struct Search_Callbacks {
+    Search_Progress Progress;
+    std::function<void(const Page &Result)> Finished;
+};
+
+// One search on a thread of its own, named as the window names it, telling
+// Callbacks.
+class Attack_Run {
+public:
+    Attack_Run(Page_Kind Kind, Search_Start Start, Search_Callbacks Callbacks)
+        : thread_(Attack_Thread_Name, [Kind, start = std::move(Start),
+                                       callbacks = std::move(Callbacks)](std::stop_token Stop) {
+              callbacks.Finished(Kind == Page_Kind::Small_E
+                                     ? Run_Small_E(start, std::move(Stop), callbacks.Progress)
+                                     : Run_Guessing(start, std::move(Stop), callbacks.Progress));
+          }) {}
+    void Cancel() { thread_.Cancel(); }
+
+private:
+    Worker_Thread thread_;
+};
 
 // What a search told its callbacks, on its thread, for the test's thread.
 struct Told {

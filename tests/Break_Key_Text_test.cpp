@@ -7,6 +7,7 @@
 #include "arithmetic/Text_Rules.h"
 #include "break_key/Break_Run.h"
 #include "vcl/Edit_Filter.h"
+#include "window_kit/Worker_Thread.h"
 
 #include <gtest/gtest.h>
 
@@ -494,14 +495,22 @@ struct Told {
 // and trial division only after 2^29 divisions.
 constexpr std::uint64_t Sixty_Bit_N = 1073741789ULL * 1073741783ULL;
 
+// The run of the methods on a thread of its own, named as the window names it.
+std::unique_ptr<Worker_Thread> Start_Run(std::uint64_t E, std::uint64_t N, Told &Listener) {
+    return std::make_unique<Worker_Thread>(
+        Break_Thread_Name, [E, N, callbacks = Listener.Callbacks()](std::stop_token Stop) {
+            Run_Methods(E, N, std::move(Stop), callbacks);
+        });
+}
+
 TEST(BreakRunTest, CancelDuringTrialDivisionKeepsTheKeySetAndLeavesNoThread) {
     Told told;
     {
-        Break_Run run(65537, Sixty_Bit_N, told.Callbacks());
+        const std::unique_ptr<Worker_Thread> run = Start_Run(65537, Sixty_Bit_N, told);
         told.Wait_For([&] {
             return !told.progress.empty() && told.progress.back() == Method::Trial_Division;
         });
-        run.Cancel();
+        run->Cancel();
         told.Wait_For([&] { return told.finished == 1; });
     }
     const std::lock_guard<std::mutex> hold(told.lock);
@@ -530,7 +539,7 @@ TEST(BreakRunTest, CancelDuringTrialDivisionKeepsTheKeySetAndLeavesNoThread) {
 
 TEST(BreakRunTest, DestroyingARunMidWayStopsItAndLeavesNoThread) {
     Told told;
-    auto run = std::make_unique<Break_Run>(65537, Sixty_Bit_N, told.Callbacks());
+    std::unique_ptr<Worker_Thread> run = Start_Run(65537, Sixty_Bit_N, told);
     told.Wait_For([&] { return !told.progress.empty(); });
     run.reset();
     const std::lock_guard<std::mutex> hold(told.lock);

@@ -8,6 +8,7 @@
 #include "sign_verify/Twin_Search.h"
 #include "vcl/Digest.h"
 #include "vcl/Edit_Filter.h"
+#include "window_kit/Worker_Thread.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -397,6 +399,29 @@ TEST(SignVerifyText, ProgressIsTheChanceOfTwinsSoFar) {
     EXPECT_LT(reports[1], reports[2]);
     EXPECT_LT(reports[2], 1.0);
 }
+
+// What the search tells, from its own thread.
+struct Twin_Callbacks {
+    Twin_Progress Progress;
+    std::function<void(const Twin_Report &Report)> Finished;
+};
+
+// The search on a thread of its own, named as the window names it, telling
+// Callbacks.
+class Twin_Run {
+public:
+    Twin_Run(std::string Sign, std::string Slip, std::uint64_t Modulus, Digest_Function Hash,
+             Twin_Callbacks Callbacks)
+        : thread_(Twin_Thread_Name, [sign = std::move(Sign), slip = std::move(Slip), Modulus, Hash,
+                                     callbacks = std::move(Callbacks)](std::stop_token Stop) {
+              callbacks.Finished(
+                  Find_Twins(sign, slip, Modulus, Hash, std::move(Stop), callbacks.Progress));
+          }) {}
+    void Cancel() { thread_.Cancel(); }
+
+private:
+    Worker_Thread thread_;
+};
 
 TEST(SignVerifyText, TwinRunReportsOnItsOwnThreadAndStopsWhenCancelled) {
     std::mutex mutex;
