@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X server with a temporary home and
 # prints the Exercises window's worksheet through Qt's real print dialog:
-# Ctrl+P opens "Print Working", printing to a PDF file through it writes the
-# pages of the worksheet saved as a PDF by Ctrl+S (the title, the name line,
-# the six exercises, and "Answers" at the top of page 2), and Escape in the
-# dialog prints nothing. No printer of the machine is ever asked: the
-# dialog sees no print server. Every wait is bounded.
+# "Print..." and Ctrl+P open "Print Working", Escape there prints nothing,
+# and printing to a PDF file through it writes the pages of the worksheet
+# saved as a PDF by Ctrl+S (the title, the name line, the six exercises, and
+# "Answers" at the top of page 2). No printer of the machine is ever asked:
+# the dialog sees no print server. Every wait is bounded.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -53,20 +53,23 @@ xdotool type --delay 20 "12345"
 save_working "$exercises" "sheet.pdf" "$saved"
 wait_pdf "$saved" "the worksheet saved is no whole PDF"
 
+# "Print..." pressed from the keyboard: the set field, which has it again
+# after the save, is thirteen Tabs before it, past New Set, the size chosen,
+# the six answers, Check Answers, Show Answers, the working and Save....
 # Escape in the print dialog prints nothing.
 xdotool windowfocus --sync "$exercises"
-xdotool key ctrl+p
+xdotool key --delay 20 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 dialog=$(wait_window "$print_title")
 xdotool windowfocus --sync "$dialog"
 xdotool key Escape
 wait_window_gone "$print_title" "Escape did not close the print dialog"
 [[ -z $(find "$home" -maxdepth 1 -name '*.pdf') ]] || fail "a cancelled print wrote a file"
-echo "ok: Ctrl+P opens the print dialog, and Escape there prints nothing"
+echo "ok: Print... opens the print dialog, and Escape there prints nothing"
 
-# Printed to a PDF file: the printer's name (Alt+N), the last of its list,
-# and Return prints, to the file that the dialog proposes in the folder the
-# program runs in (a name typed there would meet the dialog's completer,
-# whose list takes Return for itself when it shows in time).
+# Ctrl+P, then the printer's name (Alt+N), the last of its list, and Return
+# prints, to the file that the dialog proposes in the folder the program
+# runs in (a name typed there would meet the dialog's completer, whose list
+# takes Return for itself when it shows in time).
 xdotool windowfocus --sync "$exercises"
 xdotool key ctrl+p
 dialog=$(wait_window "$print_title")
