@@ -354,18 +354,39 @@ TEST(WorkingWindowTest, AWindowThatIsGoneIsNeverToldOfTheMainWindow) {
     Form_Working = program_view;
 }
 
+// The table takes what the window gains; the buttons stay below it, side by
+// side in their order with Close at the right, none over another or cut.
 TEST_F(WorkingTest, ResizesWithItsControls) {
     Press_F2();
     ASSERT_NE(Form_Working, nullptr);
-    QWidget *window = Form_Working->Widget();
-    const int memo_width = Form_Working->Memo_Working->Width();
-    const int close_left = Form_Working->BitBtn_Close->Left();
+    TForm_Working *working = Form_Working;
+    QWidget *window = working->Widget();
+    const QSize memo = working->Memo_Working->Widget()->size();
     window->resize(window->width() + 120, window->height() + 60);
     QApplication::processEvents();
-    EXPECT_EQ(Form_Working->Memo_Working->Width(), memo_width + 120);
-    EXPECT_EQ(Form_Working->BitBtn_Close->Left(), close_left + 120);
-    EXPECT_EQ(Form_Working->BitBtn_Close->Top() + Form_Working->BitBtn_Close->Height() + 8,
-              Form_Working->ClientHeight());
+    EXPECT_EQ(working->Memo_Working->Widget()->size(), memo + QSize(120, 60));
+    const TControl *buttons[] = {working->BitBtn_Save,           working->BitBtn_Print,
+                                 working->CheckBox_Step_By_Step, working->BitBtn_Next_Step,
+                                 working->BitBtn_All_Steps,      working->BitBtn_Close};
+    const QRect client(QPoint(0, 0), QSize(working->ClientWidth(), working->ClientHeight()));
+    const QRect table = working->Memo_Working->Widget()->geometry();
+    EXPECT_TRUE(client.contains(table));
+    for (std::size_t index = 0; index < std::size(buttons); ++index) {
+        const QRect place = buttons[index]->Widget()->geometry();
+        SCOPED_TRACE(buttons[index]->Name());
+        EXPECT_TRUE(client.contains(place));
+        EXPECT_GT(place.top(), table.bottom());
+        EXPECT_GE(place.width(),
+                  QFontMetrics(buttons[index]->Widget()->font())
+                      .horizontalAdvance(buttons[index]->Widget()->property("text").toString()));
+        if (index > 0) {
+            const QRect before = buttons[index - 1]->Widget()->geometry();
+            EXPECT_EQ(place.top(), before.top()) << "the buttons wrap at this width";
+            EXPECT_GT(place.left(), before.right());
+        }
+    }
+    EXPECT_EQ(buttons[std::size(buttons) - 1]->Widget()->geometry().right(), table.right())
+        << "Close stands at the right";
 }
 
 TEST_F(WorkingTest, StepByStepRevealsTheTablesRowsOneByOneAndStartsAgainOnAChange) {

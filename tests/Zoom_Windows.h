@@ -35,7 +35,7 @@ inline const Zoom_Window Zoom_Windows[] = {
      "KelZoomBitBtn_Paste_Key_1"},
     {"About", &Make_Window<TForm_About>, "Memo1", "Image1"},
     {"Key_Set", &Make_Window<TForm_Key_Set>, "BitBtn_Copy_Private", nullptr, true},
-    {"Working", &Make_Window<TForm_Working>, "BitBtn_Close", nullptr},
+    {"Working", &Make_Window<TForm_Working>, "BitBtn_Close", nullptr, true},
     {"Text_Messages", &Make_Window<TForm_Text_Messages>, "BitBtn_Paste", nullptr, true},
     {"Break_Key", &Make_Window<TForm_Break_Key>, "Memo_Working", nullptr},
     {"Sign_Verify", &Make_Window<TForm_Sign_Verify>, "ProgressBar_Search", nullptr, true},

@@ -60,6 +60,15 @@ public:
         }
     }
 
+    // The window is painted: from now on an activation is the user's.
+    void StopHandBack() {
+        handBack_ = nullptr;
+        if (handBackWatch_) {
+            QObject::disconnect(handBackWatch_);
+            handBackWatch_ = {};
+        }
+    }
+
 protected:
     void closeEvent(QCloseEvent *event) override {
         QWidget::closeEvent(event);
@@ -132,14 +141,6 @@ private:
             previous->activateWindow();
         }
     }
-    void StopHandBack() {
-        handBack_ = nullptr;
-        if (handBackWatch_) {
-            QObject::disconnect(handBackWatch_);
-            handBackWatch_ = {};
-        }
-    }
-
     TBitBtn *CancelButton() const {
         for (int index = 0; index < form_->ComponentCount(); ++index) {
             auto *button = dynamic_cast<TBitBtn *>(form_->Components(index));
@@ -177,6 +178,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override {
         QWidget::resizeEvent(event);
         form_->ClientResized();
+    }
+
+    // Where the client fills the window (in a scroll area), the window
+    // itself is never painted, only its client.
+    void paintEvent(QPaintEvent *event) override {
+        form_->Window()->StopHandBack();
+        QWidget::paintEvent(event);
     }
 
 private:
@@ -704,7 +712,7 @@ void TForm::FitRows() {
     const int least_width =
         std::min(rows_->Layout->minimumSize().width() + scroll_bar, room.width());
     QSize size(std::min(hint.width(), room.width()), 0);
-    if (userSized_ && Window()->isVisible()) {
+    if (userSized_) {
         // The user's size stays where it still holds the rows.
         size = QSize(std::max(scroll_->width(), least_width), scroll_->height());
         size = size.boundedTo(room);
@@ -890,6 +898,15 @@ void TForm::SetBorderStyle(TBorderStyle Value) {
 }
 
 void TForm::SetClientSize(int AWidth, int AHeight) {
+    if (rows_ != nullptr) {
+        // A size given to a sizeable window of rows stays as the user's
+        // would, where it holds the rows.
+        userSized_ = sizeable_;
+        Window()->resize(AWidth, AHeight + MenuBarHeight());
+        scroll_->resize(AWidth, AHeight);
+        FitRows();
+        return;
+    }
     sized_ = true;
     sizeWidth_ = AWidth / Zoom();
     sizeHeight_ = AHeight / Zoom();
@@ -1054,6 +1071,15 @@ void TForm::ShowRestored() {
     }
     Window()->show();
     Window()->raise();
+    if (rows_ != nullptr) {
+        // The rows settle their sizes now, not at the next turn of the event
+        // loop: the scroll area decides on its scroll bar with them.
+        for (QObject *settles :
+             {static_cast<QObject *>(client_), static_cast<QObject *>(scroll_->viewport()),
+              static_cast<QObject *>(scroll_)}) {
+            QCoreApplication::sendPostedEvents(settles, QEvent::LayoutRequest);
+        }
+    }
 }
 
 TRect TForm::BoundsRect() const {

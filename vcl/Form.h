@@ -71,8 +71,9 @@ public:
     void SetCaption(const std::string &Value);
     void SetBorderStyle(TBorderStyle Value);
     void SetPosition(TPosition Value) { position_ = Value; }
-    // Fixed forms keep this size; a sizeable form starts with it. In pixels
-    // as they are drawn, whatever the zoom.
+    // Fixed forms keep this size; a sizeable form starts with it (one of
+    // rows keeps it as a size the user gave). In pixels as they are drawn,
+    // whatever the zoom.
     void SetClientSize(int AWidth, int AHeight);
     // The client size as the form's layout gives it, at 100 percent: the
     // zoom multiplies it.

@@ -1,104 +1,77 @@
-// The Working window's layout: its settings and its controls in the order
-// they are created; the table follows the window's edges, Save its
-// bottom-left corner and Close its bottom-right corner.
+// The Working window's layout: its settings and its rows in the order of the
+// keyboard. The table takes the window's width and the height it has to
+// spare; the buttons follow along the bottom, Close at the right.
 #include "working/Working_Unit.h"
 
 #include "handout/Save_Working.h"
-#include "vcl/Layout.h"
+#include "window_kit/Labelled_Rows.h"
 
 namespace {
 
 using Self = TForm_Working;
 
-constexpr int Client_Width = 640;
-constexpr int Client_Height = 480;
-constexpr int Margin = 8;
 constexpr int Button_Width = 80;
-constexpr int Button_Height = 32;
+constexpr int Step_Box_Width = 120;
+constexpr int Step_Button_Width = 90;
 
 // The steps are a table of numbers: their columns line up in a fixed pitch.
-const TFont_Row Table_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
+const TFont_Row Steps_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
 // Table rows must not wrap; long lines scroll instead.
 const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
 
 const char *const Window_Caption = "Working";
-const TForm_Layout Layout = {"Form_Working", Window_Caption, TBorderStyle::bsSizeable,
-                             Client_Width,   Client_Height,  TPosition::poDesigned};
+const TForm_Layout Layout = {.Name = "Form_Working",
+                             .Caption = Window_Caption,
+                             .Border_Style = TBorderStyle::bsSizeable,
+                             .Client_Width = 0,
+                             .Client_Height = 0,
+                             .Position = TPosition::poDesigned,
+                             .Row_Margin = Row_Margin,
+                             .Line_Spacing = Line_Spacing};
 
 using Row = TLayout_Row<Self, TMemo, TBitBtn, TCheckBox>;
-
-constexpr int Bottom_Top = Client_Height - Margin - Button_Height;
-constexpr int Print_Left = Margin + Button_Width + Margin;
-constexpr int Step_Left = Print_Left + Button_Width + Margin;
-constexpr int Step_Box_Width = 120;
-constexpr int Step_Button_Width = 90;
-
-// The controls of the step-by-step showing, along the bottom edge.
-Row Step_Button(TBitBtn *Self::*Member, const char *Name, int Left, const char *Caption,
-                const char *Hint, const char *Accessible_Name, int Tab_Order,
-                THandler<Self> Click) {
-    return {.Member = Member,
-            .Name = Name,
-            .Left = Left,
-            .Top = Bottom_Top,
-            .Width = Step_Button_Width,
-            .Height = Button_Height,
-            .Caption = Caption,
-            .Hint = Hint,
-            .Accessible_Name = Accessible_Name,
-            .Tab_Order = Tab_Order,
-            .Event = Click,
-            .Bottom = TEdge_Rule::Move};
-}
+// The buttons keep the window's own face.
+const TWindow_Rows<Row> Rows = {.Button_Height = 32, .Label_Font = nullptr};
 
 const Row Controls[] = {
-    {.Member = &Self::Memo_Working,
-     .Name = "Memo_Working",
-     .Left = Margin,
-     .Top = Margin,
-     .Width = Client_Width - 2 * Margin,
-     .Height = Client_Height - 3 * Margin - Button_Height,
-     .Accessible_Name = "Working",
-     .Font = &Table_Font,
-     .Tab_Order = 0,
-     .Read_Only = true,
-     .Right = TEdge_Rule::Stretch,
-     .Bottom = TEdge_Rule::Stretch,
-     .Memo = &Table_Options},
-    Save_Working_Row<Row>(Margin, Client_Height - Margin - Button_Height, Button_Width,
-                          Button_Height, nullptr, 1, TEdge_Rule::Stay, TEdge_Rule::Move),
-    Print_Working_Row<Row>(Print_Left, Client_Height - Margin - Button_Height, Button_Width,
-                           Button_Height, nullptr, 1, TEdge_Rule::Stay, TEdge_Rule::Move),
-    {.Member = &Self::CheckBox_Step_By_Step,
-     .Name = "CheckBox_Step_By_Step",
-     .Left = Step_Left,
-     .Top = Bottom_Top,
-     .Width = Step_Box_Width,
-     .Height = Button_Height,
-     .Caption = "Step by step",
-     .Hint = "Show each table's rows one at a time",
-     .Accessible_Name = "Step by step",
-     .Tab_Order = 2,
-     .Event = &Self::CheckBox_Step_By_StepClick,
-     .Bottom = TEdge_Rule::Move},
-    Step_Button(&Self::BitBtn_Next_Step, "BitBtn_Next_Step", Step_Left + Step_Box_Width + Margin,
-                "Next Step", "Show the next row of the working", "Next step", 3,
-                &Self::BitBtn_Next_StepClick),
-    Step_Button(&Self::BitBtn_All_Steps, "BitBtn_All_Steps",
-                Step_Left + Step_Box_Width + Step_Button_Width + 2 * Margin, "All Steps",
-                "Show every row of the working", "All steps", 4, &Self::BitBtn_All_StepsClick),
-    {.Member = &Self::BitBtn_Close,
-     .Name = "BitBtn_Close",
-     .Left = Client_Width - Margin - Button_Width,
-     .Top = Client_Height - Margin - Button_Height,
-     .Width = Button_Width,
-     .Height = Button_Height,
-     .Caption = "&Close",
-     .Accessible_Name = "Close",
-     .Tab_Order = 5,
-     .Event = &Self::BitBtn_CloseClick,
-     .Right = TEdge_Rule::Move,
-     .Bottom = TEdge_Rule::Move},
+    Rows.Memo({.Member = &Self::Memo_Working,
+               .Name = "Memo_Working",
+               .Width = 624,
+               .Height = 424,
+               .Accessible_Name = "Working",
+               .Font = &Steps_Font,
+               .Memo = &Table_Options,
+               .Least_Height = 120}),
+    Rows.Buttons(Save_Working_Row<Row>(0, 0, Button_Width, 32, nullptr, Tab_In_Row_Order)),
+    Rows.Button(Print_Working_Row<Row>(0, 0, Button_Width, 32, nullptr, Tab_In_Row_Order)),
+    Rows.Button({.Member = &Self::CheckBox_Step_By_Step,
+                 .Name = "CheckBox_Step_By_Step",
+                 .Width = Step_Box_Width,
+                 .Caption = "Step by step",
+                 .Hint = "Show each table's rows one at a time",
+                 .Accessible_Name = "Step by step",
+                 .Event = &Self::CheckBox_Step_By_StepClick}),
+    Rows.Button({.Member = &Self::BitBtn_Next_Step,
+                 .Name = "BitBtn_Next_Step",
+                 .Width = Step_Button_Width,
+                 .Caption = "Next Step",
+                 .Hint = "Show the next row of the working",
+                 .Accessible_Name = "Next step",
+                 .Event = &Self::BitBtn_Next_StepClick}),
+    Rows.Button({.Member = &Self::BitBtn_All_Steps,
+                 .Name = "BitBtn_All_Steps",
+                 .Width = Step_Button_Width,
+                 .Caption = "All Steps",
+                 .Hint = "Show every row of the working",
+                 .Accessible_Name = "All steps",
+                 .Event = &Self::BitBtn_All_StepsClick}),
+    Rows.Button({.Member = &Self::BitBtn_Close,
+                 .Name = "BitBtn_Close",
+                 .Width = Button_Width,
+                 .Caption = "&Close",
+                 .Accessible_Name = "Close",
+                 .Event = &Self::BitBtn_CloseClick,
+                 .Push_Right = true}),
 };
 
 } // namespace

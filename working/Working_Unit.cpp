@@ -2,11 +2,13 @@
 
 #include "handout/Save_Working.h"
 #include "vcl/Application.h"
+#include "window_kit/Labelled_Rows.h"
 #include "working/Working_Place.h"
 #include "working/Working_Text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 TForm_Working *Form_Working = nullptr;
 
@@ -21,9 +23,13 @@ constexpr int Smallest_Client_Height = 200;
 // The narrowest the window opens: its headings and the tables of the sample
 // key sets (with the largest message that comes back) show without
 // scrolling sideways, and the buttons along the bottom stand side by side.
-int Narrowest_Client_Width(const TMemo *Memo, const TControl *Last_Step, const TControl *Close) {
-    return std::max(Memo->WidthFor(Working_Text::Reading_Lines()) + 2 * Memo->Left(),
-                    Last_Step->Left() + Last_Step->Width() + Close->Width() + 2 * Memo->Left());
+int Narrowest_Client_Width(const TMemo *Memo, std::initializer_list<const TControl *> Buttons,
+                           int Margin) {
+    int buttons = -Margin;
+    for (const TControl *button : Buttons) {
+        buttons += button->Width() + Margin;
+    }
+    return std::max(Memo->WidthFor(Working_Text::Reading_Lines()), buttons) + 2 * Margin;
 }
 
 } // namespace
@@ -106,8 +112,13 @@ void TForm_Working::Place_Beside(const TForm *Main) {
     const TMargins frame = FrameMargins();
     const int across = frame.Left + frame.Right;
     const int down = frame.Top + frame.Bottom;
+    const int margin = static_cast<int>(std::lround(Row_Margin * Zoom()));
     const Working_Place::Size smallest = {
-        Narrowest_Client_Width(Memo_Working, BitBtn_All_Steps, BitBtn_Close) + across,
+        Narrowest_Client_Width(Memo_Working,
+                               {BitBtn_Save, BitBtn_Print, CheckBox_Step_By_Step, BitBtn_Next_Step,
+                                BitBtn_All_Steps, BitBtn_Close},
+                               margin) +
+            across,
         static_cast<int>(std::lround(Smallest_Client_Height * Zoom())) + down};
     const int gap = static_cast<int>(std::lround(Gap * Zoom()));
     SetFrameBounds(Working_Place::Beside(Main->BoundsRect(), Main->WorkAreaRect(), smallest, gap));
