@@ -11,6 +11,10 @@ bool Is_Table_Row(std::string_view Line) {
     return only_numbers && Line.find_first_of("0123456789") != std::string_view::npos;
 }
 
+bool Is_Table_Line(std::string_view Line) {
+    return Is_Table_Row(Line) || Line.starts_with(' ') || Line.find("  ") != std::string_view::npos;
+}
+
 std::size_t Row_Count(const std::vector<std::string> &Lines) {
     return static_cast<std::size_t>(std::count_if(
         Lines.begin(), Lines.end(), [](const std::string &Line) { return Is_Table_Row(Line); }));

@@ -17,6 +17,11 @@ namespace Working_Steps {
 // digits, spaces and minus signs.
 bool Is_Table_Row(std::string_view Line);
 
+// Whether Line belongs to a table, as its column headings or one of its
+// rows: a row of numbers, or a line whose columns stand apart (it starts
+// with a space or holds two in a row). Prose is written with single spaces.
+bool Is_Table_Line(std::string_view Line);
+
 // How many table rows Lines hold, in all their tables.
 std::size_t Row_Count(const std::vector<std::string> &Lines);
 

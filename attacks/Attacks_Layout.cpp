@@ -7,6 +7,7 @@
 
 #include "handout/Save_Working.h"
 #include "vcl/Layout.h"
+#include "window_kit/Working_Memo.h"
 
 #include <initializer_list>
 
@@ -43,7 +44,7 @@ const TFont_Row Line_Font = {"Arial", 14};
 const TFont_Row Working_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed,
                                 TFontQuality::fqDraft};
 // Table rows must not wrap; long lines scroll instead.
-const TMemo_Options Working_Options = {TScrollStyle::ssBoth, false};
+const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, false, Table_Lines};
 
 const char *const Window_Caption = "Attacks on Textbook RSA";
 const TForm_Layout Layout = {.Name = "Form_Attacks",

@@ -4,6 +4,7 @@
 
 #include "handout/Save_Working.h"
 #include "vcl/Layout.h"
+#include "window_kit/Working_Memo.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ const TFont_Row Message_Font = {"Arial", 14};
 const TFont_Row Working_Font = {"Courier New", 13, false, TFontPitch::fpFixed};
 // Table rows must not wrap; long lines scroll instead. In the window's own
 // colour the working reads as part of the window.
-const TMemo_Options Working_Options = {TScrollStyle::ssBoth, false, true};
+const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, true, Table_Lines};
 
 const char *const Window_Caption = "Break a Key";
 const TForm_Layout Layout = {"Form_Break_Key",

@@ -6,6 +6,7 @@
 
 #include "handout/Save_Working.h"
 #include "window_kit/Labelled_Rows.h"
+#include "window_kit/Working_Memo.h"
 
 #include <array>
 #include <string>
@@ -22,7 +23,7 @@ constexpr int Button_Width = 100;
 // line when less than this is left.
 constexpr int Beside_Least = 120;
 // Table rows must not wrap; long lines scroll instead.
-const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
+const TMemo_Options Table_Options = {TScrollStyle::ssVertical, true, false, Table_Lines};
 
 const TForm_Layout Layout = {.Name = "Form_Exercises",
                              .Caption = "Exercises",

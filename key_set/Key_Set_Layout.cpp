@@ -12,7 +12,7 @@ using Self = TForm_Key_Set;
 // the rest of the window.
 const TFont_Row Working_Font = {"Courier New", 13};
 // In the window's own colour the working reads as part of the window.
-const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, true};
+const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, true, Table_Lines};
 
 const TForm_Layout Layout = {.Name = "Form_Key_Set",
                              .Caption = "Make a Key Set",

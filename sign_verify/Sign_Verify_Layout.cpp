@@ -35,7 +35,7 @@ const TForm_Layout Layout = {.Name = "Form_Sign_Verify",
                              .Line_Spacing = 6};
 
 // Table rows must not wrap; long lines scroll instead.
-const TMemo_Options Working_Options = {TScrollStyle::ssBoth, false};
+const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, false, Table_Lines};
 
 const char *const Key_Pair_Hint = "Enter a pair of numbers here, separated by a comma";
 

@@ -307,7 +307,8 @@ TEST_F(BreakKeyWindowTest, IsAFixedDialogWhoseControlsHaveTheirNamesFontsAndFitt
             Expect_Button_Says_Its_Name(n);
         });
     EXPECT_TRUE(window->Memo_Working->ReadOnly());
-    EXPECT_FALSE(window->Memo_Working->WordWrap()) << "table rows wrap";
+    // Its prose wraps; its tables' lines stay whole (Working_Memos_test).
+    EXPECT_TRUE(window->Memo_Working->WordWrap()) << "its prose runs off the memo";
     EXPECT_TRUE(window->BitBtn_Break->Default());
     EXPECT_TRUE(window->BitBtn_Cancel->Cancel());
     EXPECT_FALSE(static_cast<QProgressBar *>(window->ProgressBar_Run->Widget())->isTextVisible());

@@ -7,15 +7,18 @@
 #include "vcl/Form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -97,3 +100,79 @@ TEST_F(MemoTest, ALineChangedBelowLeavesTheViewAndTheSelectionWhereTheyWere) {
 }
 
 } // namespace
+
+namespace {
+
+// A rule for the test: the lines that start with a space are a table's.
+bool Indented(std::string_view Line) {
+    return Line.starts_with(' ');
+}
+
+// How many lines a line of the memo takes on the screen.
+int Screen_Lines(const TMemo *Memo, int Line) {
+    QApplication::processEvents();
+    const auto *box = static_cast<const QPlainTextEdit *>(Memo->Widget());
+    return box->document()->findBlockByNumber(Line).layout()->lineCount();
+}
+
+bool Scrolls_Sideways(const TMemo *Memo) {
+    QApplication::processEvents();
+    return static_cast<const QPlainTextEdit *>(Memo->Widget())->horizontalScrollBar()->isVisible();
+}
+
+} // namespace
+
+// At a narrow width a line of prose takes several lines on the screen and a
+// table's line one; the memo scrolls sideways only while a table's line is
+// wider than it, and its lines read and copy as they were written.
+TEST(MemoWholeLinesTest, ProseWrapsAtTheWidthAndATablesLinesStayWhole) {
+    TForm form(nullptr);
+    form.SetClientSize(300, 300);
+    TMemo *memo = TComponent::Create<TMemo>(&form);
+    memo->SetBounds(8, 8, 200, 284);
+    memo->SetReadOnly(true);
+    memo->SetScrollBars(TScrollStyle::ssVertical);
+    memo->SetWholeLines(&Indented);
+    form.Show();
+    const std::string prose = "A line of prose that says what the table below it holds, and "
+                              "much more than the memo has room for.";
+    const std::string narrow = " 1  2  3";
+    const std::string wide = "  step        x        y  gcd(|x - y|, n)  and a column more";
+
+    memo->SetLines({prose, narrow});
+    EXPECT_GE(Screen_Lines(memo, 0), 3);
+    EXPECT_EQ(Screen_Lines(memo, 1), 1);
+    EXPECT_FALSE(Scrolls_Sideways(memo));
+
+    memo->SetLines({prose, narrow, wide});
+    EXPECT_GE(Screen_Lines(memo, 0), 3);
+    EXPECT_EQ(Screen_Lines(memo, 1), 1);
+    EXPECT_EQ(Screen_Lines(memo, 2), 1);
+    EXPECT_TRUE(Scrolls_Sideways(memo));
+    EXPECT_EQ(memo->Lines(), (Lines{prose, narrow, wide}));
+    auto *box = static_cast<QPlainTextEdit *>(memo->Widget());
+    box->selectAll();
+    box->copy();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), prose + "\n" + narrow + "\n" + wide);
+
+    // The wide line gone, the scroll bar goes with it; a line of prose as
+    // wide never brings it.
+    memo->SetLines({narrow, prose + " " + prose});
+    EXPECT_FALSE(Scrolls_Sideways(memo));
+    EXPECT_EQ(Screen_Lines(memo, 0), 1);
+    EXPECT_GE(Screen_Lines(memo, 1), 6);
+}
+
+// Without the rule, a memo that wraps wraps every line.
+TEST(MemoWholeLinesTest, WithoutTheRuleEveryLineWraps) {
+    TForm form(nullptr);
+    form.SetClientSize(300, 300);
+    TMemo *memo = TComponent::Create<TMemo>(&form);
+    memo->SetBounds(8, 8, 200, 284);
+    memo->SetScrollBars(TScrollStyle::ssVertical);
+    memo->SetWordWrap(true);
+    form.Show();
+    memo->SetLines({"  step        x        y  gcd(|x - y|, n)  and a column more"});
+    EXPECT_GE(Screen_Lines(memo, 0), 2);
+    EXPECT_FALSE(Scrolls_Sideways(memo));
+}

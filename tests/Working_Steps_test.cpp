@@ -1,6 +1,6 @@
-// A working step by step: which lines are a table's rows, and the lines
-// shown with the first rows revealed, on the key-set window's working and
-// on a power table.
+// A working step by step: which lines are a table's rows and which are its
+// lines at all, and the lines shown with the first rows revealed, on the
+// key-set window's working and on a power table.
 #include "arithmetic/Working_Steps.h"
 #include "arithmetic/Working_Tables.h"
 #include "key_set/Key_Set_Text.h"
@@ -33,6 +33,33 @@ TEST(WorkingStepsTest, ATableRowIsALineOfNumbersOnly) {
     };
     for (const auto &c : cases) {
         EXPECT_EQ(Is_Table_Row(c.Line), c.Row) << c.Line;
+    }
+}
+
+// A table's lines, headings and rows, set their columns apart; prose is
+// written with single spaces and starts at the margin.
+TEST(WorkingStepsTest, ATablesLinesAreItsHeadingsAndRowsAndProseIsNot) {
+    const struct {
+        const char *Line;
+        bool Table;
+    } cases[] = {
+        {"  0    1     65     65", true},
+        {"10    0   1232   65", true},
+        {" k  bit  65^(2^k) mod 3233  result", true},
+        {"  quotient   remainder  coefficient", true},
+        {"Block  Characters  Digits     m  m^17 mod 3233", true},
+        {"    1        \"HE\"    0805   805            937", true},
+        {"     1  57       16  yes, 4^2", true},
+        {"       ...", true},
+        {"3120", true},
+        {"d = -367 + 3120 = 2753", false},
+        {"First coded message: 65^17 mod 3233 = 2790", false},
+        {"Fermat: a from 57, the least integer whose square is at least n", false},
+        {"Encoding with the key pair 17, 3233, 2 letters a block:", false},
+        {"", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Is_Table_Line(c.Line), c.Table) << c.Line;
     }
 }
 

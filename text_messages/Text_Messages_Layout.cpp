@@ -19,7 +19,7 @@ constexpr int Wide_Width = 464;
 constexpr int Beside_Width = Wide_Width - Row_Margin - Button_Width;
 
 // Table rows must not wrap; long lines scroll instead.
-const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
+const TMemo_Options Table_Options = {TScrollStyle::ssVertical, true, false, Table_Lines};
 
 const TForm_Layout Layout = {.Name = "Form_Text_Messages",
                              .Caption = "Text Messages",

@@ -44,6 +44,9 @@ void Apply_Memo_Options(TMemo *Memo, const TMemo_Options &Options) {
     if (Options.Window_Colour) {
         Memo->SetColor(TColor::clBtnFace);
     }
+    if (Options.Whole_Lines != nullptr) {
+        Memo->SetWholeLines(Options.Whole_Lines);
+    }
 }
 
 void Apply_Button_Role(TBitBtn *Button, TButton_Role Role, TModalResult Result) {

@@ -84,12 +84,14 @@ inline TNotifyEvent Gated(const bool &Gate, TNotifyEvent Event) {
     };
 }
 
-// A memo's scroll bars and wrapping, and whether it takes the window's own
-// colour (read as part of the window rather than as a field).
+// A memo's scroll bars and wrapping, whether it takes the window's own
+// colour (read as part of the window rather than as a field), and which of
+// its lines it keeps whole while the others wrap (TMemo::SetWholeLines).
 struct TMemo_Options {
     TScrollStyle Scroll_Bars;
     bool Word_Wrap;
     bool Window_Colour = false;
+    TLine_Rule Whole_Lines = nullptr;
 };
 
 // What a button is to its window besides a button: the one Enter presses,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -30,7 +31,18 @@ protected:
         }
         QPlainTextEdit::keyPressEvent(event);
     }
+
+    QMimeData *createMimeDataFromSelection() const override;
 };
+
+// No line breaks on either side of it; it takes no room.
+constexpr QChar Word_Joiner(0x2060);
+
+// Text as the memo gives it out: without the word joiners that keep a line
+// whole, and (as Qt gives it out already) with spaces for no-break spaces.
+QString Given_Out(QString Text) {
+    return Text.remove(Word_Joiner).replace(QChar::Nbsp, QLatin1Char(' '));
+}
 
 QPlainTextEdit *Box(QWidget *widget) {
     return static_cast<QPlainTextEdit *>(widget);
@@ -38,6 +50,14 @@ QPlainTextEdit *Box(QWidget *widget) {
 
 Qt::ScrollBarPolicy Policy(bool shown) {
     return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+}
+
+QMimeData *MemoWidget::createMimeDataFromSelection() const {
+    QMimeData *mime = QPlainTextEdit::createMimeDataFromSelection();
+    if (mime != nullptr && mime->hasText()) {
+        mime->setText(Given_Out(mime->text()));
+    }
+    return mime;
 }
 
 } // namespace
@@ -52,7 +72,7 @@ TMemo::TMemo(TComponent *AOwner) : TControl(AOwner) {
 }
 
 std::vector<std::string> TMemo::Lines() const {
-    const QString text = Box(Widget())->toPlainText();
+    const QString text = Given_Out(Box(Widget())->toPlainText());
     std::vector<std::string> lines;
     if (text.isEmpty()) {
         return lines;
@@ -66,12 +86,13 @@ std::vector<std::string> TMemo::Lines() const {
 void TMemo::SetLines(const std::vector<std::string> &Value) {
     QStringList lines;
     for (const std::string &line : Value) {
-        lines.push_back(QString::fromStdString(line));
+        lines.push_back(Shown(line));
     }
     QPlainTextEdit *box = Box(Widget());
     QTextDocument *document = box->document();
     if (lines.isEmpty() || document->isEmpty()) {
         box->setPlainText(lines.join(QLatin1Char('\n')));
+        MeasureWidths();
         return;
     }
     // Qt lays out every line of a text written whole, which a table of a
@@ -136,6 +157,63 @@ void TMemo::SetLines(const std::vector<std::string> &Value) {
     }
     cursor.endEditBlock();
     document->setUndoRedoEnabled(undo);
+    MeasureWidths();
+}
+
+void TMemo::MeasureWidths() {
+    if (wholeLines_ == nullptr) {
+        return;
+    }
+    // Qt's plain-text layout remembers its widest line until that line is
+    // laid out again, even once it is gone: while the text is wider than
+    // the memo, it is measured anew, so that the scroll bar goes with the
+    // last wide line.
+    QPlainTextEdit *box = Box(Widget());
+    if (box->document()->documentLayout()->documentSize().width() > box->viewport()->width()) {
+        // Each change of the wrapping lays the text out afresh.
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    }
+}
+
+QString TMemo::Shown(const std::string &Line) const {
+    QString line = QString::fromStdString(Line);
+    if (wholeLines_ == nullptr || !wholeLines_(Line)) {
+        return line;
+    }
+    // A line breaks only where Unicode lets it: at spaces, and after some
+    // signs ("|", "-", "/"). A no-break space stands for each space and a
+    // word joiner on each side of each sign, so a line that the memo keeps
+    // whole has no place to break. The text read back and copied knows
+    // neither.
+    QString whole;
+    whole.reserve(line.size() * 2);
+    for (const QChar c : line) {
+        if (c == QLatin1Char(' ')) {
+            whole += QChar::Nbsp;
+        } else if (c.isLetterOrNumber() || c.isSurrogate()) {
+            whole += c;
+        } else {
+            whole += Word_Joiner;
+            whole += c;
+            whole += Word_Joiner;
+        }
+    }
+    return whole;
+}
+
+void TMemo::SetWholeLines(TLine_Rule Rule) {
+    const std::vector<std::string> lines = Lines();
+    wholeLines_ = Rule;
+    QPlainTextEdit *box = Box(Widget());
+    if (Rule != nullptr) {
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setWordWrapMode(QTextOption::WordWrap);
+    } else {
+        box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    SetScrollBars(scrollBars_);
+    SetLines(lines);
 }
 
 bool TMemo::ReadOnly() const {
@@ -158,7 +236,9 @@ void TMemo::SetScrollBars(TScrollStyle Value) {
     box->setVerticalScrollBarPolicy(
         Policy(Value == TScrollStyle::ssVertical || Value == TScrollStyle::ssBoth));
     box->setHorizontalScrollBarPolicy(
-        Policy(Value == TScrollStyle::ssHorizontal || Value == TScrollStyle::ssBoth));
+        wholeLines_ != nullptr
+            ? Qt::ScrollBarAsNeeded
+            : Policy(Value == TScrollStyle::ssHorizontal || Value == TScrollStyle::ssBoth));
 }
 
 bool TMemo::WordWrap() const {

@@ -8,9 +8,15 @@
 #include "vcl/Controls.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+class QString;
+
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// Says of a line whether a memo keeps it whole (TMemo::SetWholeLines).
+using TLine_Rule = bool (*)(std::string_view Line);
 
 class TMemo : public TControl {
 public:
@@ -24,12 +30,19 @@ public:
 
     bool ReadOnly() const;
     void SetReadOnly(bool Value);
-    // Which scroll bars are always shown; the others never are.
+    // Which scroll bars are always shown; the others never are (but see
+    // SetWholeLines).
     TScrollStyle ScrollBars() const { return scrollBars_; }
     void SetScrollBars(TScrollStyle Value);
     // Long lines wrap at the memo's width.
     bool WordWrap() const;
     void SetWordWrap(bool Value);
+    // The lines for which Rule holds (a table's headings and rows, whose
+    // columns must line up) never break at the memo's width, while the
+    // others wrap at its width between words: the memo scrolls sideways for
+    // a line it keeps whole, its horizontal scroll bar shown only while one
+    // is wider than the memo. Null: WordWrap says for every line.
+    void SetWholeLines(TLine_Rule Rule);
     TColor Color() const { return color_; }
     void SetColor(TColor Value);
     // The width at which the memo, in its font and with its scroll bars,
@@ -37,6 +50,11 @@ public:
     int WidthFor(const std::vector<std::string> &Lines) const;
 
 private:
+    // Line as the memo's document holds it.
+    QString Shown(const std::string &Line) const;
+    void MeasureWidths();
+
+    TLine_Rule wholeLines_ = nullptr;
     TScrollStyle scrollBars_ = TScrollStyle::ssNone;
     TColor color_ = TColor::clWindow;
 };

@@ -15,6 +15,7 @@
 
 #include "vcl/Layout.h"
 #include "window_kit/Fonts.h"
+#include "window_kit/Working_Memo.h"
 
 // What a window of rows says of itself besides its name, caption, border
 // and position (TForm_Layout's): the margins and spacings of its rows.

@@ -16,8 +16,8 @@ constexpr int Step_Button_Width = 90;
 
 // The steps are a table of numbers: their columns line up in a fixed pitch.
 const TFont_Row Steps_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed};
-// Table rows must not wrap; long lines scroll instead.
-const TMemo_Options Table_Options = {TScrollStyle::ssBoth, false};
+// Its prose wraps; the tables' lines never do, a wide table scrolls instead.
+const TMemo_Options Table_Options = {TScrollStyle::ssVertical, true, false, Table_Lines};
 
 const char *const Window_Caption = "Working";
 const TForm_Layout Layout = {.Name = "Form_Working",
