@@ -8,6 +8,7 @@
 #include "app/Zoom.h"
 
 #include "Zoom_Windows.h"
+#include "vcl/Edit.h"
 #include "vcl/Label.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ namespace {
 struct Reflow_Case {
     const Zoom_Window *Window;
     int Percent;
+    // Made and shown for the first time at the zoom, as when the program
+    // starts at it, rather than shown at 100 percent and zoomed then.
+    bool Opened_At_Zoom = false;
 };
 
 std::vector<Reflow_Case> Every_Case() {
@@ -38,6 +43,9 @@ std::vector<Reflow_Case> Every_Case() {
         if (window.Reflows) {
             for (int percent : {100, 150, 175, 200, 300}) {
                 cases.push_back({&window, percent});
+                if (percent != 100) {
+                    cases.push_back({&window, percent, true});
+                }
             }
         }
     }
@@ -45,13 +53,14 @@ std::vector<Reflow_Case> Every_Case() {
 }
 
 void PrintTo(const Reflow_Case &Case, std::ostream *Out) {
-    *Out << Case.Window->Name << " at " << Case.Percent << " percent";
+    *Out << Case.Window->Name << (Case.Opened_At_Zoom ? " opened" : "") << " at " << Case.Percent
+         << " percent";
 }
 
 class ReflowTest : public testing::TestWithParam<Reflow_Case> {
 protected:
     void SetUp() override {
-        Zoom::Set_Percent(100);
+        Zoom::Set_Percent(GetParam().Opened_At_Zoom ? GetParam().Percent : 100);
         window = GetParam().Window->Make();
         window->Show();
         Zoom::Set_Percent(GetParam().Percent);
@@ -91,6 +100,8 @@ TEST_P(ReflowTest, EveryControlStaysInsideTheScreenAndNothingScrollsSideways) {
     QScrollArea *area = Scroll_Area();
     ASSERT_NE(area, nullptr);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    // Nothing to scroll sideways to, shown or not.
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
     EXPECT_LE(area->widget()->width(), area->viewport()->width());
     for (const TControl *control : Controls()) {
         const QRect place = In_Rows(control);
@@ -183,7 +194,8 @@ TEST_P(ReflowTest, EveryLongLineWrapsWithinTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowOfRows, ReflowTest, testing::ValuesIn(Every_Case()),
                          [](const auto &Info) {
-                             return std::string(Info.param.Window->Name) + "_" +
+                             return std::string(Info.param.Window->Name) +
+                                    (Info.param.Opened_At_Zoom ? "_Opened_" : "_") +
                                     std::to_string(Info.param.Percent);
                          });
 
@@ -216,5 +228,81 @@ std::vector<Zoom_Window> Windows_Of_Rows() {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowOfRows, ReflowZoomOutTest, testing::ValuesIn(Windows_Of_Rows()),
                          [](const auto &Info) { return std::string(Info.param.Name); });
+
+// A window whose least width at the zoom is more than the screen's: a row
+// with a field that asks for more, or a window in fixed pixels that cannot
+// be narrower than its layout. Opened at the zoom, it scrolls not sideways
+// when its field takes the keyboard, and the label and the field stand
+// inside the window's client area.
+struct Too_Wide_Case {
+    const char *Name;
+    bool Reflows;
+    int Percent;
+};
+
+void PrintTo(const Too_Wide_Case &Case, std::ostream *Out) {
+    *Out << Case.Name << " at " << Case.Percent << " percent";
+}
+
+class TooWideWindowTest : public testing::TestWithParam<Too_Wide_Case> {
+protected:
+    void SetUp() override { Zoom::Set_Percent(GetParam().Percent); }
+    void TearDown() override { Zoom::Set_Percent(100); }
+};
+
+TEST_P(TooWideWindowTest, ItScrollsNotSidewaysAndTheFieldShowsBesideOrUnderItsLabel) {
+    // Wider than 1280 pixels at 175 percent and more.
+    constexpr int Field_Width = 760;
+    TForm window(nullptr);
+    window.SetBorderStyle(TBorderStyle::bsSizeable);
+    TLabel *label = TComponent::Create<TLabel>(&window);
+    label->SetCaption("A field:");
+    TEdit *field = TComponent::Create<TEdit>(&window);
+    TEdit *last = TComponent::Create<TEdit>(&window);
+    if (GetParam().Reflows) {
+        window.SetReflowing(8, 8);
+        window.AddRow(label);
+        window.AddToRow(field, {.Width = Field_Width, .Height = 28});
+        window.AddRow(nullptr);
+        window.AddToRow(last, {.Width = 100, .Least = 100, .Height = 28, .Stretch = true});
+        window.RowsDone();
+    } else {
+        window.SetLayoutClientSize(Field_Width + 100, 600);
+        window.SetMinClientSize(Field_Width + 100, 600);
+        window.PlaceControl(label, 8, 8, 80, 20, {});
+        window.PlaceControl(field, 92, 8, Field_Width, 28, {});
+        window.PlaceControl(last, 92, 560, 100, 28, {});
+    }
+    window.Show();
+    QApplication::setActiveWindow(window.Widget());
+    for (TEdit *focus : {last, field}) {
+        focus->Widget()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    const QWidget *client = window.ClientWidget();
+    const QRect shown(QPoint(0, 0), window.Widget()->size());
+    for (const auto *area :
+         window.Widget()->findChildren<QScrollArea *>(QStringLiteral("ClientScrollArea"))) {
+        EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(client->width(), area->viewport()->width());
+    }
+    for (const TControl *control : std::initializer_list<const TControl *>{label, field}) {
+        const QRect place(control->Widget()->mapTo(window.Widget(), QPoint(0, 0)),
+                          control->Widget()->size());
+        EXPECT_GE(place.left(), shown.left()) << control->Name();
+        EXPECT_LE(place.right(), shown.right()) << control->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RowsOrFixedPixels, TooWideWindowTest,
+                         testing::Values(Too_Wide_Case{"Rows", true, 175},
+                                         Too_Wide_Case{"Rows", true, 300},
+                                         Too_Wide_Case{"Fixed_Pixels", false, 175},
+                                         Too_Wide_Case{"Fixed_Pixels", false, 300}),
+                         [](const auto &Info) {
+                             return std::string(Info.param.Name) + "_" +
+                                    std::to_string(Info.param.Percent);
+                         });
 
 } // namespace

@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -634,10 +635,14 @@ void TForm::SetReflowing(int Margin, int Spacing) {
     layout->addWidget(scroll_);
     client_->setMinimumSize(0, 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The scroll area gives the rows the height they take at its width; the
-    // form layout's least height, that of its narrowest arrangement (every
-    // label above its field), would hold a window of many rows taller.
-    client_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    // The rows are never wider than the scroll area shows, whatever the
+    // least width of a row at the zoom: a row too wide for the window takes
+    // the window's width, so that nothing is ever scrolled sideways to
+    // bring a control into view and its label out of it. And the scroll
+    // area gives the rows the height they take at its width; the form
+    // layout's least height, that of its narrowest arrangement (every label
+    // above its field), would hold a window of many rows taller.
+    client_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     sized_ = true;
 }
 
@@ -781,7 +786,26 @@ void TForm::FitScreen() {
         Window()->layout()->activate();
         return;
     }
+    // Zoomed, a window that cannot be narrower than its least width takes
+    // the largest zoom at which that width fits: it may scroll up and down,
+    // but never sideways, which would take the controls at its left edge
+    // out of view with their labels.
     const int bar_height = MenuBarHeight();
+    if (wanted_ > 1.0 && minWidth_ > 0) {
+        // Thousandths, rounded down, so that the rounded edges fit too.
+        const auto fitting = [this](int Width) {
+            return std::clamp(std::floor(Width * 1000.0 / minWidth_) / 1000, 1.0, wanted_);
+        };
+        double zoom = fitting(room.width());
+        if (std::lround(minHeight_ * zoom) > room.height() - bar_height) {
+            // Scrolled up and down, it has its scroll bar's width less.
+            zoom = fitting(room.width() - Window()->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                         nullptr, Window()));
+        }
+        if (zoom != Zoom()) {
+            ZoomControls(zoom);
+        }
+    }
     const QSize wanted(Scaled(sizeWidth_), Scaled(sizeHeight_));
     const QSize least(Scaled(minWidth_), Scaled(minHeight_));
     // At 100 percent a window keeps the size its layout gives it, whatever

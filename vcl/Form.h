@@ -199,7 +199,8 @@ private:
     void Place(const Placement &Where);
     void ClientResized();
     // Sizes the window for its zoom and, where it would not fit its screen,
-    // shows the client area in a scroll area.
+    // shows the client area in a scroll area; where its least width would
+    // not fit, it takes the largest zoom at which it does.
     void FitScreen();
     // A fixed form's zoom: the largest up to the one asked for at which the
     // client and the menu bar fit Room.

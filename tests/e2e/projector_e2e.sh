@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# A classroom projector: a 1024x768 screen with a window manager, the
+# program at 175 percent. Every window opens with its frame inside the
+# screen, and a screen reader finds each of its labels, fields, buttons and
+# lines inside the window and the screen from side to side, on every page,
+# with no scroll bar that scrolls the window sideways (a memo's own may
+# scroll a wide table). The Working window opens beside or below the main
+# window, or at the screen's edge where the main window leaves no room.
+set -euo pipefail
+source "$(dirname "$0")/common.sh" "$@"
+
+command -v openbox >/dev/null || fail "openbox is not installed"
+launcher=/usr/libexec/at-spi-bus-launcher
+[[ -x $launcher ]] || fail "at-spi-bus-launcher is not installed"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is not installed"
+
+bus_output=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null)
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_output")
+bus_pid=$(sed -n 2p <<<"$bus_output")
+"$launcher" --launch-immediately &
+background_pids+=("$bus_pid" "$!")
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+background_pids+=($!)
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+mkdir -p "$XDG_CONFIG_HOME/corvane"
+printf '[View]\nZoom=175\n' >"$XDG_CONFIG_HOME/corvane/rsa-encrypt-decrypt.conf"
+HOME=$(mktemp -d -p "$XDG_CONFIG_HOME")
+export HOME
+
+application="Corvane's RSA Encrypter/Decrypter Program"
+
+# Sets X, Y, WIDTH and HEIGHT of a window's client area on the screen.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Fails unless the window, with its frame, lies within the screen.
+expect_frame_on_screen() {
+    local id=$1 what=$2 extents left right top bottom
+    for _ in $(seq 50); do
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+        [[ -n $extents ]] && break
+        sleep 0.1
+    done
+    [[ -n $extents ]] || fail "$what has no frame"
+    IFS=', ' read -r left right top bottom <<<"$extents"
+    for _ in $(seq 50); do
+        client_geometry "$id"
+        ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 &&
+            Y + HEIGHT + bottom <= 768)) && break
+        sleep 0.1
+    done
+    ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 && Y + HEIGHT + bottom <= 768)) ||
+        fail "$what (${WIDTH}x${HEIGHT} at $X,$Y, frame $extents) leaves the 1024x768 screen"
+}
+
+# Fails unless every control that a screen reader finds in the window lies
+# inside the window's client area and the screen from side to side, and no
+# scroll bar but a memo's scrolls sideways.
+expect_controls_inside() {
+    local id=$1 title=$2 controls role name x y width height states count=0 memos=()
+    client_geometry "$id"
+    controls=$(/usr/bin/python3 "$(dirname "$0")/atspi_extents.py" "$application" "$title") ||
+        fail "a screen reader cannot read the window '$title'"
+    # The memos, whose own scroll bars may scroll a wide table sideways.
+    while IFS='|' read -r role name x y width height states; do
+        [[ $role == text && ,$states, == *,"multi line",* ]] && memos+=("$x $y $width $height")
+    done <<<"$controls"
+    while IFS='|' read -r role name x y width height states; do
+        [[ -n $role ]] || continue
+        count=$((count + 1))
+        if [[ $role == "scroll bar" ]]; then
+            ((width > height)) || continue
+            local memo inside=0 mx my mw mh
+            for memo in "${memos[@]}"; do
+                read -r mx my mw mh <<<"$memo"
+                ((x >= mx && y >= my && x + width <= mx + mw && y + height <= my + mh)) && inside=1
+            done
+            ((inside)) || fail "'$title' shows a scroll bar that scrolls the window sideways"
+            continue
+        fi
+        ((x >= X && x + width <= X + WIDTH)) ||
+            fail "'$title': the $role '$name' (${width} wide at $x) leaves the window (${WIDTH} wide at $X)"
+        ((x >= 0 && x + width <= 1024)) || fail "'$title': the $role '$name' leaves the screen"
+    done <<<"$controls"
+    ((count > 3)) || fail "a screen reader finds only $count controls in '$title'"
+    echo "ok: '$title' at 175 percent: its frame and its $count controls inside the screen"
+}
+
+start_program
+expect_frame_on_screen "$window" "the main window"
+expect_controls_inside "$window" "$main_title"
+
+# The Working window beside or below the main window, from a first message.
+xdotool type --delay 20 "65"
+xdotool key --delay 20 Tab Tab Tab
+xdotool type --delay 20 "17, 3233"
+xdotool key --delay 20 Tab space
+xdotool key F2
+view=$(wait_window "Working")
+expect_frame_on_screen "$view" "the Working window"
+client_geometry "$window"
+main_right=$((X + WIDTH))
+main_bottom=$((Y + HEIGHT))
+client_geometry "$view"
+# Where the main window leaves no room beside or below it, the Working window
+# stands at the screen's right or bottom edge.
+((X >= main_right || Y >= main_bottom || X + WIDTH >= 1016 || Y + HEIGHT >= 760)) ||
+    fail "the Working window (${WIDTH}x${HEIGHT} at $X,$Y) is neither beside nor below the main window (to $main_right,$main_bottom) nor at the screen's edge"
+echo "ok: the Working window opens beside or below the main window, or at the screen's edge"
+expect_controls_inside "$view" "Working"
+
+# Each window by its key from the main window; Escape closes it again.
+for entry in "Make a Key Set|ctrl+k" "Text Messages|ctrl+t" "Break a Key|ctrl+b" \
+    "Sign and Verify|ctrl+g" "Attacks on Textbook RSA|ctrl+r" "Exercises|ctrl+e" \
+    "$about_title|F1"; do
+    title=${entry%|*}
+    xdotool windowfocus --sync "$window"
+    xdotool key "${entry#*|}"
+    id=$(wait_window_keyboard "$title")
+    expect_frame_on_screen "$id" "the window '$title'"
+    expect_controls_inside "$id" "$title"
+    xdotool key Escape
+    wait_window_gone "$title" "Escape did not close '$title'"
+done
+
+xdotool windowfocus --sync "$window"
+xdotool key alt+F4
+wait_exit "Alt+F4"
