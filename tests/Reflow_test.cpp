@@ -267,11 +267,11 @@ TEST_P(TooWideWindowTest, ItScrollsNotSidewaysAndTheFieldShowsBesideOrUnderItsLa
         window.AddToRow(last, {.Width = 100, .Least = 100, .Height = 28, .Stretch = true});
         window.RowsDone();
     } else {
-        window.SetLayoutClientSize(Field_Width + 100, 600);
-        window.SetMinClientSize(Field_Width + 100, 600);
+        window.SetLayoutClientSize(Field_Width + 100, 720);
+        window.SetMinClientSize(Field_Width + 100, 720);
         window.PlaceControl(label, 8, 8, 80, 20, {});
         window.PlaceControl(field, 92, 8, Field_Width, 28, {});
-        window.PlaceControl(last, 92, 560, 100, 28, {});
+        window.PlaceControl(last, 92, 680, 100, 28, {});
     }
     window.Show();
     QApplication::setActiveWindow(window.Widget());

@@ -791,6 +791,8 @@ void TForm::FitScreen() {
     // but never sideways, which would take the controls at its left edge
     // out of view with their labels.
     const int bar_height = MenuBarHeight();
+    const int scroll_bar =
+        Window()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Window());
     if (wanted_ > 1.0 && minWidth_ > 0) {
         // Thousandths, rounded down, so that the rounded edges fit too.
         const auto fitting = [this](int Width) {
@@ -799,8 +801,7 @@ void TForm::FitScreen() {
         double zoom = fitting(room.width());
         if (std::lround(minHeight_ * zoom) > room.height() - bar_height) {
             // Scrolled up and down, it has its scroll bar's width less.
-            zoom = fitting(room.width() - Window()->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
-                                                                         nullptr, Window()));
+            zoom = fitting(room.width() - scroll_bar);
         }
         if (zoom != Zoom()) {
             ZoomControls(zoom);
@@ -813,10 +814,15 @@ void TForm::FitScreen() {
     const QSize client_room = Zoom() == 1.0 ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
                                             : QSize(room.width(), room.height() - bar_height);
     SetScrolled(least.width() > client_room.width() || least.height() > client_room.height());
-    const QSize shown = wanted.boundedTo(client_room);
+    QSize shown = wanted.boundedTo(client_room);
     setWidth_ = wanted.width();
     setHeight_ = wanted.height();
     client_->setMinimumSize(least);
+    if (scroll_ != nullptr && least.height() > shown.height()) {
+        // The scroll bar up and down takes its width beside the client, not
+        // out of it.
+        shown.setWidth(std::min(shown.width() + scroll_bar, client_room.width()));
+    }
     Window()->resize(shown.width(), shown.height() + bar_height);
     if (scroll_ == nullptr) {
         setWidth_ = shown.width();
