@@ -10,20 +10,6 @@
 
 namespace Attack_Numbers {
 
-std::uint64_t Power_Mod(std::uint64_t Base, std::uint64_t Exponent, std::uint64_t Modulus) {
-    std::uint64_t result = 1 % Modulus;
-    Base %= Modulus;
-    for (; Exponent > 0; Exponent /= 2) {
-        if (Exponent % 2 == 1) {
-            result = Key_Set::Multiply_Mod(result, Base, Modulus);
-        }
-        if (Exponent > 1) {
-            Base = Key_Set::Multiply_Mod(Base, Base, Modulus);
-        }
-    }
-    return result;
-}
-
 namespace {
 
 int Bit_Width(Wide Value) {

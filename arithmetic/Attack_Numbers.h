@@ -8,6 +8,7 @@
 #pragma once
 
 #include "arithmetic/Factoring.h"
+#include "arithmetic/Key_Set.h"
 #include "arithmetic/Wide_Integers.h"
 
 #include <array>
@@ -20,9 +21,8 @@ namespace Attack_Numbers {
 
 using Wide = Uint128;
 
-// Base^Exponent mod Modulus (not 0) for any 64-bit operands; 1 % Modulus for
-// exponent 0.
-std::uint64_t Power_Mod(std::uint64_t Base, std::uint64_t Exponent, std::uint64_t Modulus);
+// The modular power of the number theory, on the whole 64-bit range.
+using Key_Set::Power_Mod;
 
 // The floor of the Degree-th root (Degree at least 1) of Value, and whether it
 // is exact: Root^Degree == Value.

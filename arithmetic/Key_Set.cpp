@@ -11,10 +11,6 @@
 
 namespace Key_Set {
 
-namespace {
-
-using Wide = Uint128;
-
 std::uint64_t Power_Mod(std::uint64_t Base, std::uint64_t Exponent, std::uint64_t Modulus) {
     std::uint64_t result = 1 % Modulus;
     Base %= Modulus;
@@ -22,10 +18,17 @@ std::uint64_t Power_Mod(std::uint64_t Base, std::uint64_t Exponent, std::uint64_
         if (Exponent % 2 == 1) {
             result = Multiply_Mod(result, Base, Modulus);
         }
-        Base = Multiply_Mod(Base, Base, Modulus);
+        // The square after the highest bit would go unused.
+        if (Exponent > 1) {
+            Base = Multiply_Mod(Base, Base, Modulus);
+        }
     }
     return result;
 }
+
+namespace {
+
+using Wide = Uint128;
 
 // Whether Value (odd, above every base) passes the strong probable-prime
 // test to Base.

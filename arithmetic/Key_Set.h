@@ -40,6 +40,11 @@ inline std::uint64_t Multiply_Mod(std::uint64_t A, std::uint64_t B, std::uint64_
     return static_cast<std::uint64_t>(static_cast<Uint128>(A) * B % Modulus);
 }
 
+// Base^Exponent mod Modulus (not 0) for any 64-bit operands; 1 % Modulus for
+// exponent 0. Unlike StandardUnit's PowerMod it refuses nothing: the number
+// theory and the attacks work on the whole 64-bit range.
+std::uint64_t Power_Mod(std::uint64_t Base, std::uint64_t Exponent, std::uint64_t Modulus);
+
 // One row of the extended Euclidean algorithm on (Modulus, Value): the
 // remainder and its coefficient, Remainder = Coefficient * Value (mod
 // Modulus), and the quotient that produced it (0 for the two starting rows).

@@ -37,7 +37,7 @@ TLabel *Line_Of(const Self *Window, Method Which) {
 } // namespace
 
 TForm_Break_Key::TForm_Break_Key(TComponent *AOwner)
-    : TForm(AOwner), run_(this, Break_Thread_Name), Generator(std::random_device{}()) {
+    : TForm(AOwner), run_(this, Break_Thread_Name), generator_(std::random_device{}()) {
     Load_Layout();
     ApplyTabOrder();
     // The public pair is filtered as the main window filters its key-pair
@@ -156,7 +156,7 @@ void TForm_Break_Key::Edit_BitsChange(TObject * /*Sender*/) {
 
 void TForm_Break_Key::BitBtn_Random_Public_PairClick(TObject * /*Sender*/) {
     if (const std::optional<unsigned> bits = Break_Key_Text::Read_Bits(Edit_Bits->Text())) {
-        Edit_Public_Pair->SetText(Break_Key_Text::Random_Public_Pair(*bits, Generator));
+        Edit_Public_Pair->SetText(Break_Key_Text::Random_Public_Pair(*bits, generator_));
     }
 }
 

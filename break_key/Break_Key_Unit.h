@@ -117,7 +117,7 @@ private:
     // Where the keyboard was when the run started.
     TControl *focus_before_run_ = nullptr;
     std::string public_pair_, private_pair_;
-    std::mt19937_64 Generator;
+    std::mt19937_64 generator_;
 };
 
 extern TForm_Break_Key *Form_Break_Key;

@@ -21,7 +21,7 @@ void Show_Line(TLabel *Line, const std::string &Text) {
 } // namespace
 
 TForm_Exercises::TForm_Exercises(TComponent *AOwner)
-    : TForm(AOwner), Generator(std::random_device{}()) {
+    : TForm(AOwner), generator_(std::random_device{}()) {
     Load_Layout();
     ApplyTabOrder();
     Edit_Set->SetFilter(Text_Filter(Exercises_Text::Filter_Set_Number), Handlers_Enabled);
@@ -111,10 +111,10 @@ void TForm_Exercises::RadioButton_SizeClick(TObject * /*Sender*/) {
 
 void TForm_Exercises::BitBtn_New_SetClick(TObject * /*Sender*/) {
     std::uniform_int_distribution<std::uint64_t> pick(1, Exercises_Text::Largest_Set);
-    std::string number = std::to_string(pick(Generator));
+    std::string number = std::to_string(pick(generator_));
     // Another number each time, so that the exercises always change.
     while (number == Edit_Set->Text()) {
-        number = std::to_string(pick(Generator));
+        number = std::to_string(pick(generator_));
     }
     Edit_Set->SetText(number);
 }

@@ -103,7 +103,7 @@ private:
 
     // False while the layout loads and while the window writes a field itself.
     bool Handlers_Enabled = false;
-    std::mt19937_64 Generator;
+    std::mt19937_64 generator_;
 };
 
 extern TForm_Exercises *Form_Exercises;

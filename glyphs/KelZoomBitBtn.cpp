@@ -3,7 +3,7 @@
 #include <cstdint>
 
 TKelZoomBitBtn::TKelZoomBitBtn(TComponent *AOwner)
-    : TBitBtn(AOwner), FZoom(100), FResource(BMP_None), FBaseFontSize(Font()->Size()) {
+    : TBitBtn(AOwner), zoomPercent_(100), resource_(BMP_None), baseFontSize_(Font()->Size()) {
     ApplyZoom();
 }
 
@@ -12,10 +12,10 @@ TKelZoomBitBtn::~TKelZoomBitBtn() = default;
 void TKelZoomBitBtn::ApplyZoom() {
     // The zoom is 100 or more here, so the picture always passes through the
     // zoomer, even at exactly 100.
-    Assign_Resource_Bitmap(Glyph(), FResource, FZoom);
+    Assign_Resource_Bitmap(Glyph(), resource_, zoomPercent_);
     // Formed in 64 bits so that no size can overflow; the result is the
     // truncated quotient, and sizes past the 32-bit range are held at its end.
-    const std::int64_t size = std::int64_t{FBaseFontSize} * FZoom / 100;
+    const std::int64_t size = std::int64_t{baseFontSize_} * zoomPercent_ / 100;
     Font()->SetSize(
         static_cast<int>(size > INT32_MAX ? INT32_MAX : (size < INT32_MIN ? INT32_MIN : size)));
 }
@@ -23,16 +23,16 @@ void TKelZoomBitBtn::ApplyZoom() {
 void TKelZoomBitBtn::WriteResource(Defined_Resource Value) {
     Assign_Resource_Bitmap_Unscaled(Glyph(), Value);
     SetNumGlyphs(2);
-    FResource = Value;
+    resource_ = Value;
     ApplyZoom();
 }
 
 void TKelZoomBitBtn::WriteBaseFontSize(std::int32_t Value) {
-    FBaseFontSize = Value < 5 ? 5 : Value;
+    baseFontSize_ = Value < 5 ? 5 : Value;
     ApplyZoom();
 }
 
 void TKelZoomBitBtn::WriteZoom(std::int32_t Value) {
-    FZoom = Value < 100 ? 100 : Value;
+    zoomPercent_ = Value < 100 ? 100 : Value;
     ApplyZoom();
 }

@@ -13,17 +13,17 @@ public:
     explicit TKelZoomBitBtn(TComponent *AOwner);
     ~TKelZoomBitBtn() override;
 
-    Defined_Resource Resource() const { return FResource; }
+    Defined_Resource Resource() const { return resource_; }
     void WriteResource(Defined_Resource Value);
-    std::int32_t BaseFontSize() const { return FBaseFontSize; }
+    std::int32_t BaseFontSize() const { return baseFontSize_; }
     void WriteBaseFontSize(std::int32_t Value);
-    std::int32_t Zoom() const { return FZoom; }
+    std::int32_t Zoom() const { return zoomPercent_; }
     void WriteZoom(std::int32_t Value);
 
 private:
     void ApplyZoom();
 
-    std::int32_t FZoom;
-    Defined_Resource FResource;
-    std::int32_t FBaseFontSize;
+    std::int32_t zoomPercent_;
+    Defined_Resource resource_;
+    std::int32_t baseFontSize_;
 };

@@ -10,7 +10,7 @@
 TForm_Key_Set *Form_Key_Set = nullptr;
 
 TForm_Key_Set::TForm_Key_Set(TComponent *AOwner)
-    : TForm(AOwner), Generator(std::random_device{}()) {
+    : TForm(AOwner), generator_(std::random_device{}()) {
     Load_Layout();
     ApplyTabOrder();
     for (TEdit *input : {Edit_Prime_P, Edit_Prime_Q, Edit_Exponent_E}) {
@@ -34,7 +34,7 @@ void TForm_Key_Set::Update_Results() {
     Edit_Public_Pair->SetText(view.Public_Pair);
     Edit_Private_Pair->SetText(view.Private_Pair);
     Edit_Exponent_E->SetTextHint(view.Exponent_Hint);
-    Steps.Set_Lines(view.Working);
+    steps_.Set_Lines(view.Working);
     Show_Steps();
     BitBtn_Save->SetEnabled(!view.Working.empty());
     BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
@@ -47,28 +47,28 @@ void TForm_Key_Set::Update_Results() {
 THandout TForm_Key_Set::Handout() const {
     // A handout holds the whole working, however far it is revealed.
     THandout handout = Read_Handout(this, Memo_Working);
-    handout.Working = Steps.Whole();
+    handout.Working = steps_.Whole();
     return handout;
 }
 
 void TForm_Key_Set::Show_Steps() {
-    Memo_Working->SetLines(Steps.Shown());
-    BitBtn_Next_Step->SetEnabled(Steps.More());
-    BitBtn_All_Steps->SetEnabled(Steps.More());
+    Memo_Working->SetLines(steps_.Shown());
+    BitBtn_Next_Step->SetEnabled(steps_.More());
+    BitBtn_All_Steps->SetEnabled(steps_.More());
 }
 
 void TForm_Key_Set::CheckBox_Step_By_StepClick(TObject * /*Sender*/) {
-    Steps.Set_Stepping(CheckBox_Step_By_Step->Checked());
+    steps_.Set_Stepping(CheckBox_Step_By_Step->Checked());
     Show_Steps();
 }
 
 void TForm_Key_Set::BitBtn_Next_StepClick(TObject * /*Sender*/) {
-    Steps.Next();
+    steps_.Next();
     Show_Steps();
 }
 
 void TForm_Key_Set::BitBtn_All_StepsClick(TObject * /*Sender*/) {
-    Steps.All();
+    steps_.All();
     Show_Steps();
 }
 
@@ -85,7 +85,7 @@ void TForm_Key_Set::Edit_Exponent_EChange(TObject * /*Sender*/) {
 }
 
 void TForm_Key_Set::BitBtn_Random_PrimesClick(TObject * /*Sender*/) {
-    const auto [p, q] = Key_Set::Random_Primes(Generator);
+    const auto [p, q] = Key_Set::Random_Primes(generator_);
     Edit_Prime_P->SetText(std::to_string(p));
     Edit_Prime_Q->SetText(std::to_string(q));
     // A typed e stays; where it does not suit the new phi(n), the line says so.

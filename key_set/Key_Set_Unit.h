@@ -83,8 +83,8 @@ private:
     // no filter and no handler.
     bool Handlers_Enabled = false;
 
-    std::mt19937_64 Generator;
-    Working_Steps::Stepper Steps;
+    std::mt19937_64 generator_;
+    Working_Steps::Stepper steps_;
 };
 
 extern TForm_Key_Set *Form_Key_Set;

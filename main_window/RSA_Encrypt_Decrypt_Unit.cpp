@@ -25,7 +25,7 @@ TForm_Main_Encrypt_Decrypt::TForm_Main_Encrypt_Decrypt(TComponent *AOwner) : TFo
         key_pair->SetFilter(Text_Filter(Text_Rules::Filter_Key_Pair), Handlers_Enabled);
     }
     Update_Zoom_Items();
-    Zoom_Listening = Zoom::Changes().Listen([this](const int &) { Update_Zoom_Items(); });
+    zoom_listening_ = Zoom::Changes().Listen([this](const int &) { Update_Zoom_Items(); });
     DoCreate();
 }
 
@@ -55,17 +55,17 @@ void TForm_Main_Encrypt_Decrypt::Update_All(TObject * /*Sender*/) {
 }
 
 void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Encode_1Click(TObject *Sender) {
-    First_Row = Text_Rules::Transform_Row(Edit_Message->Text(), Edit_Key_Pair_1->Text());
+    first_row_ = Text_Rules::Transform_Row(Edit_Message->Text(), Edit_Key_Pair_1->Text());
     Edit_Message_1->SetText("");
-    Edit_Message_1->SetText(First_Row ? First_Row->Coded : "");
+    Edit_Message_1->SetText(first_row_ ? first_row_->Coded : "");
     Update_All(Sender);
     Coded_Messages_Changed();
 }
 
 void TForm_Main_Encrypt_Decrypt::KelZoomBitBtn_Encode_2Click(TObject *Sender) {
-    Second_Row = Text_Rules::Transform_Row(Edit_Message_1->Text(), Edit_Key_Pair_2->Text());
+    second_row_ = Text_Rules::Transform_Row(Edit_Message_1->Text(), Edit_Key_Pair_2->Text());
     Edit_Message_2->SetText("");
-    Edit_Message_2->SetText(Second_Row ? Second_Row->Coded : "");
+    Edit_Message_2->SetText(second_row_ ? second_row_->Coded : "");
     Update_All(Sender);
     Coded_Messages_Changed();
 }
@@ -145,8 +145,8 @@ void TForm_Main_Encrypt_Decrypt::ClearAll1Click(TObject *Sender) {
              {Edit_Message, Edit_Key_Pair_1, Edit_Message_1, Edit_Key_Pair_2, Edit_Message_2}) {
             field->SetText("");
         }
-        First_Row.reset();
-        Second_Row.reset();
+        first_row_.reset();
+        second_row_.reset();
     }
     Update_All(Sender);
     Coded_Messages_Changed();
@@ -155,8 +155,8 @@ void TForm_Main_Encrypt_Decrypt::ClearAll1Click(TObject *Sender) {
 void TForm_Main_Encrypt_Decrypt::Empty_Coded_Messages() {
     Edit_Message_1->SetText("");
     Edit_Message_2->SetText("");
-    First_Row.reset();
-    Second_Row.reset();
+    first_row_.reset();
+    second_row_.reset();
 }
 
 Text_Rules::Coded_Rows TForm_Main_Encrypt_Decrypt::Shown_Coded_Rows() const {
@@ -164,7 +164,7 @@ Text_Rules::Coded_Rows TForm_Main_Encrypt_Decrypt::Shown_Coded_Rows() const {
     const auto shown = [](const TEdit *Field, const std::optional<Text_Rules::Coded_Row> &Row) {
         return Field->Visible() && !Field->Text().empty() ? Row : std::nullopt;
     };
-    return {shown(Edit_Message_1, First_Row), shown(Edit_Message_2, Second_Row)};
+    return {shown(Edit_Message_1, first_row_), shown(Edit_Message_2, second_row_)};
 }
 
 void TForm_Main_Encrypt_Decrypt::Coded_Messages_Changed() {

@@ -117,8 +117,8 @@ private:
     bool Handlers_Enabled = false;
     // What each coded message was computed from, recorded when it was
     // written: the second key pair may change while its coded message stays.
-    std::optional<Text_Rules::Coded_Row> First_Row, Second_Row;
-    TSubscription Zoom_Listening;
+    std::optional<Text_Rules::Coded_Row> first_row_, second_row_;
+    TSubscription zoom_listening_;
 };
 
 extern TForm_Main_Encrypt_Decrypt *Form_Main_Encrypt_Decrypt;

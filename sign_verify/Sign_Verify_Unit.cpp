@@ -81,7 +81,7 @@ void TForm_Sign_Verify::Update_Results() {
     const Sign_Side sign = Describe_Sign(Edit_Message->Text(), Edit_Private_Pair->Text(), Hash);
     if (sign.Signature != Edit_Signature->Text()) {
         Edit_Signature->SetText(sign.Signature);
-        Write_Following(Edit_Signature_Received, Signature_Received_Following, sign.Signature);
+        Write_Following(Edit_Signature_Received, signature_received_following_, sign.Signature);
     }
     Edit_Digest->SetText(sign.Digest);
     Edit_Fingerprint->SetText(sign.Fingerprint);
@@ -126,7 +126,7 @@ void TForm_Sign_Verify::BitBtn_PrintClick(TObject * /*Sender*/) {
 }
 
 void TForm_Sign_Verify::Edit_MessageChange(TObject * /*Sender*/) {
-    Write_Following(Edit_Message_Received, Message_Received_Following, Edit_Message->Text());
+    Write_Following(Edit_Message_Received, message_received_following_, Edit_Message->Text());
     Update_Results();
 }
 
@@ -135,12 +135,12 @@ void TForm_Sign_Verify::Edit_Private_PairChange(TObject * /*Sender*/) {
 }
 
 void TForm_Sign_Verify::Edit_Message_ReceivedChange(TObject * /*Sender*/) {
-    Message_Received_Following.User_Changed(Edit_Message_Received->Text());
+    message_received_following_.User_Changed(Edit_Message_Received->Text());
     Update_Results();
 }
 
 void TForm_Sign_Verify::Edit_Signature_ReceivedChange(TObject * /*Sender*/) {
-    Signature_Received_Following.User_Changed(Edit_Signature_Received->Text());
+    signature_received_following_.User_Changed(Edit_Signature_Received->Text());
     Update_Results();
 }
 
@@ -230,8 +230,8 @@ void TForm_Sign_Verify::Search_Finished(const Sign_Verify_Text::Twin_Report &Rep
         Edit_Signature_Received->SetText(signature);
     }
     // Written as if typed: they keep these texts from now on.
-    Message_Received_Following.User_Changed(Report.Slip_Variant);
-    Signature_Received_Following.User_Changed(signature);
+    message_received_following_.User_Changed(Report.Slip_Variant);
+    signature_received_following_.User_Changed(signature);
     Update_Results();
 }
 

@@ -114,8 +114,8 @@ private:
     bool Handlers_Enabled = false;
     // "Message received" and "Signature received" follow "Message to sign"
     // and "Signature" until the user types or pastes into one.
-    Following_Field Message_Received_Following;
-    Following_Field Signature_Received_Following;
+    Following_Field message_received_following_;
+    Following_Field signature_received_following_;
     // The working as the memo shows it: writing the memo resets its
     // scrolling, so only a change is written.
     std::vector<std::string> shown_working_;

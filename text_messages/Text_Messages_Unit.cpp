@@ -29,7 +29,7 @@ TForm_Text_Messages::TForm_Text_Messages(TComponent *AOwner) : TForm(AOwner) {
     // change handler does: whether it cut the text is noted for the handler.
     Edit_Text->SetFilter(
         [this, keep = Text_Filter(Text_Messages_Text::Keep_Text)](const Filtered_Input &Input) {
-            Text_Cut = Text_Messages_Text::Cuts_Text(Input.Text);
+            text_cut_ = Text_Messages_Text::Cuts_Text(Input.Text);
             return keep(Input);
         },
         Handlers_Enabled);
@@ -70,7 +70,7 @@ void TForm_Text_Messages::Update_Results() {
     // decoding row works on the encoding row's result as it changes, until
     // the user puts numbers of their own there.
     const std::string shown = Edit_Coded_Blocks->Text();
-    const bool follows = Blocks_To_Decode_Following.Follows();
+    const bool follows = blocks_to_decode_following_.Follows();
     Text_Messages_Text::Text_Messages_View view =
         follows
             ? Text_Messages_Text::Describe_Following(
@@ -86,15 +86,16 @@ void TForm_Text_Messages::Update_Results() {
         }
     }
     Show_Line(Label_Block_Size, view.Block_Size);
-    Show_Line(Label_Encode_Message, Text_Messages_Text::Encode_Line(view.Encode_Message, Text_Cut));
+    Show_Line(Label_Encode_Message,
+              Text_Messages_Text::Encode_Line(view.Encode_Message, text_cut_));
     Show_Line(Label_Decode_Message, view.Decode_Message);
     Edit_Text_Back->SetText(view.Text_Back);
     BitBtn_Copy->SetEnabled(!view.Coded_Blocks.empty());
-    if (view.Blocks != Shown_Blocks) {
+    if (view.Blocks != shown_blocks_) {
         Memo_Blocks->SetLines(view.Blocks);
-        Shown_Blocks = std::move(view.Blocks);
+        shown_blocks_ = std::move(view.Blocks);
     }
-    BitBtn_Save->SetEnabled(!Shown_Blocks.empty());
+    BitBtn_Save->SetEnabled(!shown_blocks_.empty());
     BitBtn_Print->SetEnabled(BitBtn_Save->Enabled());
 }
 
@@ -111,7 +112,7 @@ void TForm_Text_Messages::Edit_Decode_PairChange(TObject * /*Sender*/) {
 }
 
 void TForm_Text_Messages::Edit_Blocks_To_DecodeChange(TObject * /*Sender*/) {
-    Blocks_To_Decode_Following.User_Changed(Edit_Blocks_To_Decode->Text());
+    blocks_to_decode_following_.User_Changed(Edit_Blocks_To_Decode->Text());
     Update_Results();
 }
 

@@ -74,13 +74,13 @@ private:
     bool Handlers_Enabled = false;
     // "Coded blocks to decode" follows "Coded blocks" until the user types or
     // pastes numbers of their own there.
-    Following_Field Blocks_To_Decode_Following;
+    Following_Field blocks_to_decode_following_;
     // Whether the text's last change was cut to its first characters: the
     // line under the encoding row says so until the text changes again.
-    bool Text_Cut = false;
+    bool text_cut_ = false;
     // The table's lines as the memo shows them, so that only a change is
     // written.
-    std::vector<std::string> Shown_Blocks;
+    std::vector<std::string> shown_blocks_;
 };
 
 extern TForm_Text_Messages *Form_Text_Messages;

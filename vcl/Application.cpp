@@ -150,7 +150,3 @@ void TApplication::Terminate() {
 void TApplication::HandleException(const std::exception_ptr &Error) {
     Report_Error(Error);
 }
-
-void Call_When_Destroyed(TForm *Form, std::function<void()> Call) {
-    Form->CallWhenDestroyed(std::move(Call));
-}

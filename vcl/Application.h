@@ -71,9 +71,6 @@ private:
 // The one application object of the process, while it exists.
 extern TApplication *Application;
 
-// Runs Call when Form goes; for windows that others reach by a pointer.
-void Call_When_Destroyed(TForm *Form, std::function<void()> Call);
-
 // The window that Reference holds. When Chooser is the application's main
 // window and Reference holds none, it is created then, on first choice, so
 // that it costs the start-up nothing, and owned by the application;
@@ -84,7 +81,7 @@ template <class T> T *Owned_Form(T *&Reference, const TForm *Chooser) {
         Application->MainForm() == Chooser) {
         Application->CreateForm(Reference);
         T *const made = Reference;
-        Call_When_Destroyed(made, [&Reference, made] {
+        made->CallWhenDestroyed([&Reference, made] {
             if (Reference == made) {
                 Reference = nullptr;
             }
