@@ -3,6 +3,9 @@
 #include "vcl/Stream.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 const std::array<Resource_Record, Defined_Resource_Count> Resource_Table = {{
     {"None", "BMP"},                   // BMP_None
@@ -230,8 +233,15 @@ void Assign_Resource_Bitmap(TBitmap *Target, Defined_Resource Resource, int Zoom
     if (Target == nullptr) {
         return;
     }
-    const std::unique_ptr<TBitmap> picture =
-        Zoom == 1 ? Load_Resource_Bitmap(Resource) : Zoom_Resource_Bitmap(Resource, Zoom);
+    // The embedded pictures never change, and a picture at a zoom is the
+    // same at every asking: each is read and zoomed once (a button writes
+    // its picture once for each of its settings).
+    static std::map<std::tuple<std::string, Defined_Resource, int>, std::unique_ptr<TBitmap>>
+        pictures;
+    std::unique_ptr<TBitmap> &picture = pictures[{TResourceStream::SearchRoot(), Resource, Zoom}];
+    if (picture == nullptr) {
+        picture = Zoom == 1 ? Load_Resource_Bitmap(Resource) : Zoom_Resource_Bitmap(Resource, Zoom);
+    }
     Target->Assign(*picture);
 }
 

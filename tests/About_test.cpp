@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
@@ -95,7 +96,10 @@ TEST_F(AboutTest, IsAFixedDialogWithItsCaptionSizeAndFont) {
     QWidget *window = about->Widget();
     EXPECT_EQ(about->Name(), "Form_About");
     EXPECT_EQ(about->Caption(), "About Corvane's RSA Encrypter/Decrypter Program V1.0");
-    EXPECT_EQ(window->font().family().toStdString(), "MS Sans Serif");
+    // The layout names MS Sans Serif; it is drawn in Liberation Sans, its
+    // substitute, which is asked for by its own name.
+    EXPECT_EQ(about->Font()->Name(), "MS Sans Serif");
+    EXPECT_EQ(QFontInfo(window->font()).family().toStdString(), "Liberation Sans");
     EXPECT_EQ(window->font().pixelSize(), 13);
     EXPECT_TRUE(window->font().bold());
 
@@ -135,7 +139,7 @@ TEST_F(AboutTest, ControlsAreCreatedInTheirStoredOrderPlacesFontsAndTabOrder) {
         EXPECT_EQ(control->Height(), expected.height) << expected.name;
         EXPECT_EQ(control->TabOrder(), expected.tab_order) << expected.name;
         const QFont font = control->Widget()->font();
-        EXPECT_EQ(font.family().toStdString(), "MS Sans Serif") << expected.name;
+        EXPECT_EQ(QFontInfo(font).family().toStdString(), "Liberation Sans") << expected.name;
         EXPECT_EQ(font.pixelSize(), expected.font_pixels == 0 ? 13 : expected.font_pixels)
             << expected.name;
         EXPECT_TRUE(font.bold()) << expected.name;

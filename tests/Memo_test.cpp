@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -175,4 +176,49 @@ TEST(MemoWholeLinesTest, WithoutTheRuleEveryLineWraps) {
     memo->SetLines({"  step        x        y  gcd(|x - y|, n)  and a column more"});
     EXPECT_GE(Screen_Lines(memo, 0), 2);
     EXPECT_FALSE(Scrolls_Sideways(memo));
+}
+
+// A memo that the user types into is no longer what the program wrote
+// last: the program's next lines replace whatever it shows.
+TEST(MemoWrittenLinesTest, TheProgramsLinesReplaceWhatTheUserTyped) {
+    TForm form(nullptr);
+    form.SetClientSize(300, 200);
+    TMemo *memo = TComponent::Create<TMemo>(&form);
+    memo->SetBounds(8, 8, 284, 184);
+    form.Show();
+    memo->SetLines({"one", "two", "three"});
+    auto *box = static_cast<QPlainTextEdit *>(memo->Widget());
+    box->setFocus();
+    QTextCursor cursor(box->document()->findBlockByNumber(1));
+    box->setTextCursor(cursor);
+    QTest::keyClicks(box, "typed ");
+    ASSERT_EQ(memo->Lines(), (Lines{"one", "typed two", "three"}));
+    memo->SetLines({"one", "two", "three"});
+    EXPECT_EQ(memo->Lines(), (Lines{"one", "two", "three"}));
+    memo->SetLines({"one", "two", "four"});
+    EXPECT_EQ(memo->Lines(), (Lines{"one", "two", "four"}));
+}
+
+// Unicode lets a line break after some signs as well as at spaces; a line
+// that the memo keeps whole breaks at none of them.
+TEST(MemoWholeLinesTest, AKeptLineBreaksAfterNoSign) {
+    TForm form(nullptr);
+    form.SetClientSize(300, 300);
+    TMemo *memo = TComponent::Create<TMemo>(&form);
+    memo->SetBounds(8, 8, 120, 284);
+    memo->SetScrollBars(TScrollStyle::ssVertical);
+    memo->SetWholeLines(&Indented);
+    form.Show();
+    Lines lines;
+    for (const char *sign :
+         {"|", "-", "/", ")", "]", "}", "!", "?", "+", "$", "%", "\\", ",", "."}) {
+        lines.push_back(std::string(" 123") + sign + "456" + sign + "789" + sign + "012" + sign +
+                        "345" + sign + "678" + sign + "901" + sign + "234");
+    }
+    memo->SetLines(lines);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        EXPECT_EQ(Screen_Lines(memo, static_cast<int>(line)), 1) << lines[line];
+    }
+    EXPECT_TRUE(Scrolls_Sideways(memo));
+    EXPECT_EQ(memo->Lines(), lines);
 }

@@ -1,7 +1,9 @@
 #include "vcl/Font.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 #include <algorithm>
@@ -14,17 +16,45 @@ double Screen_Dpi() {
     return screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
 }
 
+// The face that Qt is asked for, for a face that a layout names: the face
+// itself where it is installed, else the first of its substitutes
+// (QFont::insertSubstitution) that is. Asked for a face that is not
+// installed, Qt first has fontconfig sort every installed face by its
+// likeness, for each style and size, before it takes the substitute.
+QString Installed_Face(const QString &Name) {
+    static QHash<QString, QString> faces;
+    const auto known = faces.constFind(Name);
+    if (known != faces.constEnd()) {
+        return *known;
+    }
+    // The installed faces by their own names, without asking for aliases.
+    static const QStringList installed = QFontDatabase::families();
+    if (installed.contains(Name, Qt::CaseInsensitive)) {
+        faces.insert(Name, Name);
+        return Name;
+    }
+    for (const QString &substitute : QFont::substitutes(Name)) {
+        if (installed.contains(substitute, Qt::CaseInsensitive)) {
+            faces.insert(Name, substitute);
+            return substitute;
+        }
+    }
+    // Qt finds a face like it, as it always would.
+    return Name;
+}
+
 } // namespace
 
 TFont::TFont() : font_(std::make_unique<QFont>()) {}
 TFont::~TFont() = default;
 
 std::string TFont::Name() const {
-    return font_->family().toStdString();
+    return name_.empty() ? font_->family().toStdString() : name_;
 }
 
 void TFont::SetName(const std::string &Value) {
-    font_->setFamily(QString::fromStdString(Value));
+    name_ = Value;
+    font_->setFamily(Installed_Face(QString::fromStdString(Value)));
     Changed();
 }
 
@@ -82,7 +112,8 @@ void TFont::ApplySize() {
 
 void TFont::Assign(const std::string &Name, int Pixels, bool Bold, TFontPitch Pitch,
                    TFontQuality Quality) {
-    font_->setFamily(QString::fromStdString(Name));
+    name_ = Name;
+    font_->setFamily(Installed_Face(QString::fromStdString(Name)));
     pixels_ = Pixels > 0 ? Pixels : 1;
     points_ = 0;
     ApplySize();

@@ -58,6 +58,9 @@ private:
     void Changed();
 
     std::unique_ptr<QFont> font_;
+    // The face as the program named it; the one drawn may be its
+    // substitute.
+    std::string name_;
     void ApplyStyle();
     void ApplySize();
 

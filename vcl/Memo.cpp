@@ -69,6 +69,13 @@ TMemo::TMemo(TComponent *AOwner) : TControl(AOwner) {
     AttachWidget(box);
     SetScrollBars(TScrollStyle::ssNone);
     SetWordWrap(true);
+    // A change that the program did not write (the user's typing) makes the
+    // lines written last no guide to the text.
+    QObject::connect(box->document(), &QTextDocument::contentsChanged, Events(), [this] {
+        if (!writing_) {
+            written_.reset();
+        }
+    });
 }
 
 std::vector<std::string> TMemo::Lines() const {
@@ -84,35 +91,37 @@ std::vector<std::string> TMemo::Lines() const {
 }
 
 void TMemo::SetLines(const std::vector<std::string> &Value) {
-    QStringList lines;
-    for (const std::string &line : Value) {
-        lines.push_back(Shown(line));
-    }
     QPlainTextEdit *box = Box(Widget());
     QTextDocument *document = box->document();
-    if (lines.isEmpty() || document->isEmpty()) {
+    writing_ = true;
+    if (Value.empty() || document->isEmpty()) {
+        QStringList lines;
+        for (const std::string &line : Value) {
+            lines.push_back(Shown(line));
+        }
         box->setPlainText(lines.join(QLatin1Char('\n')));
+        Written(Value);
         MeasureWidths();
         return;
     }
     // Qt lays out every line of a text written whole, which a table of a
     // hundred lines feels at each keystroke; most of its lines stay the same.
-    const int old_count = document->blockCount();
-    const int new_count = static_cast<int>(lines.size());
+    // They are compared with the lines written last, unless the text has
+    // changed since.
+    const std::vector<std::string> old = written_ ? *written_ : Lines();
+    const int old_count = static_cast<int>(old.size());
+    const int new_count = static_cast<int>(Value.size());
     int first = 0;
-    for (QTextBlock block = document->firstBlock();
-         first < old_count && first < new_count && block.text() == lines[first];
-         block = block.next()) {
+    while (first < old_count && first < new_count && old[first] == Value[first]) {
         ++first;
     }
     int old_end = old_count, new_end = new_count;
-    for (QTextBlock block = document->lastBlock();
-         old_end > first && new_end > first && block.text() == lines[new_end - 1];
-         block = block.previous()) {
+    while (old_end > first && new_end > first && old[old_end - 1] == Value[new_end - 1]) {
         --old_end;
         --new_end;
     }
     if (old_end == first && new_end == first) {
+        Written(Value);
         return;
     }
     // A program's write is nothing the user could undo.
@@ -127,10 +136,10 @@ void TMemo::SetLines(const std::vector<std::string> &Value) {
     const int paired = std::min(old_end, new_end) - first;
     QTextBlock block = document->findBlockByNumber(first);
     for (int i = first; i < first + paired; ++i) {
-        if (block.text() != lines[i]) {
+        if (old[i] != Value[i]) {
             cursor.setPosition(block.position());
             cursor.setPosition(block_end(block), QTextCursor::KeepAnchor);
-            cursor.insertText(lines[i]);
+            cursor.insertText(Shown(Value[i]));
             block = cursor.block();
         }
         block = block.next();
@@ -146,7 +155,11 @@ void TMemo::SetLines(const std::vector<std::string> &Value) {
                            QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     } else if (new_end > rest) {
-        const QString added = lines.mid(rest, new_end - rest).join(QLatin1Char('\n'));
+        QStringList lines;
+        for (int i = rest; i < new_end; ++i) {
+            lines.push_back(Shown(Value[i]));
+        }
+        const QString added = lines.join(QLatin1Char('\n'));
         if (rest > 0) {
             cursor.setPosition(block_end(document->findBlockByNumber(rest - 1)));
             cursor.insertText(QLatin1Char('\n') + added);
@@ -157,7 +170,13 @@ void TMemo::SetLines(const std::vector<std::string> &Value) {
     }
     cursor.endEditBlock();
     document->setUndoRedoEnabled(undo);
+    Written(Value);
     MeasureWidths();
+}
+
+void TMemo::Written(const std::vector<std::string> &Value) {
+    written_ = Value;
+    writing_ = false;
 }
 
 void TMemo::MeasureWidths() {
@@ -182,21 +201,25 @@ QString TMemo::Shown(const std::string &Line) const {
         return line;
     }
     // A line breaks only where Unicode lets it: at spaces, and after some
-    // signs ("|", "-", "/"). A no-break space stands for each space and a
-    // word joiner on each side of each sign, so a line that the memo keeps
-    // whole has no place to break. The text read back and copied knows
-    // neither.
+    // signs ("|", "-", "/", a closing bracket, "!"). A no-break space stands
+    // for each space and a word joiner on each side of each such sign, so a
+    // line that the memo keeps whole has no place to break. The text read
+    // back and copied knows neither.
+    line.replace(QLatin1Char(' '), QChar::Nbsp);
+    static constexpr std::string_view Breaking_Signs = "|-/)]}!?+$%\\";
+    if (Line.find_first_of(Breaking_Signs) == std::string::npos) {
+        return line;
+    }
     QString whole;
-    whole.reserve(line.size() * 2);
+    whole.reserve(line.size() * 3);
     for (const QChar c : line) {
-        if (c == QLatin1Char(' ')) {
-            whole += QChar::Nbsp;
-        } else if (c.isLetterOrNumber() || c.isSurrogate()) {
+        if (c.unicode() < 0x80 &&
+            Breaking_Signs.find(static_cast<char>(c.unicode())) != std::string_view::npos) {
+            whole += Word_Joiner;
             whole += c;
+            whole += Word_Joiner;
         } else {
-            whole += Word_Joiner;
             whole += c;
-            whole += Word_Joiner;
         }
     }
     return whole;
@@ -213,6 +236,8 @@ void TMemo::SetWholeLines(TLine_Rule Rule) {
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
     SetScrollBars(scrollBars_);
+    // Every line is written again in its new form.
+    box->clear();
     SetLines(lines);
 }
 

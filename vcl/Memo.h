@@ -7,6 +7,7 @@
 #include "vcl/Colors.h"
 #include "vcl/Controls.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,14 @@ private:
     // Line as the memo's document holds it.
     QString Shown(const std::string &Line) const;
     void MeasureWidths();
+    // Notes the lines the memo now shows, as the program wrote them.
+    void Written(const std::vector<std::string> &Value);
 
     TLine_Rule wholeLines_ = nullptr;
+    // The lines written last while the text is still theirs, and whether a
+    // write is under way.
+    std::optional<std::vector<std::string>> written_;
+    bool writing_ = false;
     TScrollStyle scrollBars_ = TScrollStyle::ssNone;
     TColor color_ = TColor::clWindow;
 };

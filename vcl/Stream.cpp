@@ -72,3 +72,7 @@ TResourceStream::~TResourceStream() = default;
 void TResourceStream::SetSearchRoot(const std::string &Root) {
     Search_Root() = QString::fromStdString(Root);
 }
+
+std::string TResourceStream::SearchRoot() {
+    return Search_Root().toStdString();
+}

@@ -49,6 +49,7 @@ public:
     // The resource tree searched, ":/resources" unless a test points it at
     // a tree of its own.
     static void SetSearchRoot(const std::string &Root);
+    static std::string SearchRoot();
 
 private:
     struct Resource;
