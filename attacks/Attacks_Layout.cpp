@@ -1,48 +1,36 @@
 // The Attacks on Textbook RSA window's layout: its settings, the tab row,
 // and a table of its seven pages (each page's inputs and results with their
 // captions, names and hints, its search button, its example), from which
-// one builder makes every page the same way, top to bottom, in the area
-// under the tabs. Only the chosen page's controls show.
+// one builder makes every page the same way, top to bottom, as rows on a
+// page of its own under the tabs. Only the chosen page shows.
 #include "attacks/Attacks_Unit.h"
 
 #include "handout/Save_Working.h"
-#include "vcl/Layout.h"
+#include "window_kit/Labelled_Rows.h"
 #include "window_kit/Working_Memo.h"
-
-#include <initializer_list>
 
 namespace {
 
 using Self = TForm_Attacks;
 using Attacks_Text::Page_Kind;
 
-constexpr int Client_Width = 900;
-constexpr int Client_Height = 720;
-constexpr int Margin = 8;
-constexpr int Label_Width = 240;
-constexpr int Field_Left = Margin + Label_Width + Margin;
-constexpr int Field_Height = 28;
-constexpr int Row_Step = 34;
-constexpr int Button_Height = 30;
-constexpr int Tabs_Height = 30;
-// A line that may wrap once in the window at its narrowest.
+// The tabs and the working reach across the window: about 900 pixels wide
+// at 100 percent.
+constexpr int Across_Width = 884;
+constexpr int Tabs_Least = 200;
+// A line that says what was found or what is wrong keeps the room of two
+// lines, so that the rows below it stay where they are as it changes.
 constexpr int Two_Lines_Height = 40;
-constexpr int Heading_Height = 24;
 constexpr int Pair_Width = 380;
 constexpr int Number_Width = 240;
 constexpr int Wide_Number_Width = 330;
 constexpr int Button_Width = 120;
-// Under the memo, from the bottom edge up: the defence line, then Save.
-constexpr int Defence_Top = Client_Height - Margin - Two_Lines_Height;
-constexpr int Save_Top = Defence_Top - 6 - Button_Height;
-constexpr int Memo_Bottom = Save_Top - 6;
-// Every control of the tallest page shows, and a few lines of its working.
-constexpr int Min_Client_Height = Client_Height - 80;
+constexpr int Search_Width = 200;
+constexpr int Progress_Least = 120;
+constexpr int Progress_Height = 22;
+constexpr int Working_Height = 220;
+constexpr int Working_Least_Height = 100;
 
-const TFont_Row Text_Font = {"Arial", 16};
-const TFont_Row Line_Font = {"Arial", 14};
-const TFont_Row Working_Font = {"Liberation Mono", 13, false, TFontPitch::fpFixed,
-                                TFontQuality::fqDraft};
 // Table rows must not wrap; long lines scroll instead.
 const TMemo_Options Working_Options = {TScrollStyle::ssVertical, true, false, Table_Lines};
 
@@ -50,12 +38,15 @@ const char *const Window_Caption = "Attacks on Textbook RSA";
 const TForm_Layout Layout = {.Name = "Form_Attacks",
                              .Caption = Window_Caption,
                              .Border_Style = TBorderStyle::bsSizeable,
-                             .Client_Width = Client_Width,
-                             .Client_Height = Client_Height,
+                             .Client_Width = 0,
+                             .Client_Height = 0,
                              .Position = TPosition::poScreenCenter,
                              .Close_On_Escape = true,
-                             .Min_Client_Width = Client_Width,
-                             .Min_Client_Height = Min_Client_Height};
+                             .Row_Margin = Row_Margin,
+                             .Line_Spacing = Line_Spacing};
+
+using Row = TLayout_Row<Self, TLabel, TEdit, TMemo, TBitBtn, TProgressBar, TTabControl>;
+const TWindow_Rows<Row> Rows;
 
 // One input or result of a page: its label's caption, its accessible name,
 // its hint and its width.
@@ -202,84 +193,103 @@ std::string Control_Name(const char *Kind, const Page_Row &Page, const char *Par
     return std::string(Kind) + "_" + Page.Name + "_" + Part;
 }
 
-// Makes the controls of one page, top to bottom, numbering their tab stops
-// from Tab_Order.
+// Makes the controls of one page, top to bottom, as rows of a page of the
+// window, numbering their tab stops from Tab_Order.
 class Page_Builder {
 public:
-    Page_Builder(Self *Window, TAttack_Page &Page, const Page_Row &Row, int &Tab_Order)
-        : window_(Window), page_(Page), row_(Row), tab_order_(Tab_Order) {}
+    Page_Builder(Self *Window, TAttack_Page &Page, const Page_Row &Table_Row, int &Tab_Order)
+        : window_(Window), page_(Page), row_(Table_Row), tab_order_(Tab_Order) {}
 
     void Build() {
-        int top = Margin + Tabs_Height + Margin;
+        window_->AddPage();
         page_.Kind = row_.Kind;
-        page_.Scene = Line("Scene", top, Attacks_Text::Scene_Line(row_.Kind));
-        top += Two_Lines_Height + 6;
+        page_.Scene = Line("Scene", Attacks_Text::Scene_Line(row_.Kind), 0);
         for (const Field_Row &field : row_.Inputs) {
-            page_.Input_Labels.push_back(Label(field, top));
-            page_.Inputs.push_back(Field(field, top, false));
-            top += Row_Step;
+            page_.Input_Labels.push_back(Label(field));
+            page_.Inputs.push_back(Field(field, false));
         }
         if (row_.Search_Caption != nullptr) {
-            page_.Search = Button("Search", Margin, top, 200, row_.Search_Caption, row_.Search_Hint,
-                                  row_.Search_Caption, TButton_Role::Default);
-            page_.Cancel = Button("Cancel", Margin + 200 + Margin, top, Button_Width, "Cancel",
-                                  "Stop the search", "Cancel", TButton_Role::Cancel);
-            const int left = Margin + 200 + Margin + Button_Width + Margin;
-            page_.Progress = Make<TProgressBar>("ProgressBar", "Search", left, top + 4,
-                                                Client_Width - Margin - left, 22,
-                                                {TEdge_Rule::Stretch, TEdge_Rule::Stay},
-                                                "How far the search has come", "Progress", -1);
-            top += Row_Step + 2;
+            page_.Search = Button(Rows.Buttons({.Member = {},
+                                                .Name = nullptr,
+                                                .Width = Search_Width,
+                                                .Caption = row_.Search_Caption,
+                                                .Hint = row_.Search_Hint,
+                                                .Accessible_Name = row_.Search_Caption,
+                                                .Role = TButton_Role::Default}),
+                                  "Search");
+            page_.Cancel = Button(Rows.Button({.Member = {},
+                                               .Name = nullptr,
+                                               .Width = Button_Width,
+                                               .Caption = "Cancel",
+                                               .Hint = "Stop the search",
+                                               .Accessible_Name = "Cancel",
+                                               .Role = TButton_Role::Cancel}),
+                                  "Cancel");
+            page_.Progress = Make<TProgressBar>("ProgressBar", "Search",
+                                                {.Member = {},
+                                                 .Name = nullptr,
+                                                 .Height = Progress_Height,
+                                                 .Hint = "How far the search has come",
+                                                 .Accessible_Name = "Progress",
+                                                 .Font = &Text_Font,
+                                                 .Flow = TFlow::Follow,
+                                                 .Least = Progress_Least,
+                                                 .Stretch = true});
         }
         for (const Field_Row &field : row_.Results) {
-            page_.Result_Labels.push_back(Label(field, top));
-            page_.Results.push_back(Field(field, top, true));
-            top += Row_Step;
+            page_.Result_Labels.push_back(Label(field));
+            page_.Results.push_back(Field(field, true));
         }
-        page_.Line = Line("Line", top, "");
-        top += Two_Lines_Height + 6;
-        page_.Example =
-            Button("Example", Margin, top, Button_Width, "Example",
-                   "Fill in this page's example and work it out", "Example", TButton_Role::None);
-        top += Button_Height + 6;
-        page_.Working_Label = Make<TLabel>("Label", "Working", Margin, top, 200, Heading_Height, {},
-                                           nullptr, nullptr, -1, &Text_Font);
+        page_.Line = Line("Line", "", Two_Lines_Height);
+        page_.Example = Button(Rows.Buttons({.Member = {},
+                                             .Name = nullptr,
+                                             .Width = Button_Width,
+                                             .Caption = "Example",
+                                             .Hint = "Fill in this page's example and work it out",
+                                             .Accessible_Name = "Example"}),
+                               "Example");
+        page_.Working_Label =
+            Make<TLabel>("Label", "Working", Rows.Heading({.Member = {}, .Name = nullptr}));
         page_.Working_Label->SetCaption("Working:");
-        top += Heading_Height;
-        page_.Working =
-            Make<TMemo>("Memo", "Working", Margin, top, Client_Width - 2 * Margin,
-                        Memo_Bottom - top, {TEdge_Rule::Stretch, TEdge_Rule::Stretch},
-                        "Every step of the attack", "Working", tab_order_++, &Working_Font);
+        page_.Working = Make<TMemo>("Memo", "Working",
+                                    Rows.Memo({.Member = {},
+                                               .Name = nullptr,
+                                               .Width = Across_Width,
+                                               .Height = Working_Height,
+                                               .Hint = "Every step of the attack",
+                                               .Accessible_Name = "Working",
+                                               .Font = &Table_Font,
+                                               .Least_Height = Working_Least_Height}));
         page_.Working->SetReadOnly(true);
         Apply_Memo_Options(page_.Working, Working_Options);
-        page_.Save = Button("Save", Margin, Save_Top, Button_Width, Save_Working_Caption,
-                            Save_Working_Hint, Save_Working_Accessible_Name, TButton_Role::None,
-                            {TEdge_Rule::Stay, TEdge_Rule::Move});
+        page_.Save = Button(Rows.Buttons({.Member = {},
+                                          .Name = nullptr,
+                                          .Width = Button_Width,
+                                          .Caption = Save_Working_Caption,
+                                          .Hint = Save_Working_Hint,
+                                          .Accessible_Name = Save_Working_Accessible_Name}),
+                            "Save");
         page_.Save->SetShortCut(Save_Working_Short_Cut);
-        page_.Defence =
-            Line("Defence", Defence_Top, Attacks_Text::Defence_Line(row_.Kind), TEdge_Rule::Move);
+        page_.Defence = Line("Defence", Attacks_Text::Defence_Line(row_.Kind), 0);
     }
 
 private:
-    template <class Control>
-    Control *Make(const char *Kind, const char *Part, int Left, int Top, int Width, int Height,
-                  TAnchors Anchors, const char *Hint, const char *Accessible_Name, int Tab_Order,
-                  const TFont_Row *Font = &Text_Font) {
+    template <class Control> Control *Make(const char *Kind, const char *Part, const Row &From) {
         Control *control = TComponent::Create<Control>(window_);
         const std::string name = Control_Name(Kind, row_, Part);
-        Apply_Control_Settings(control, name.c_str(), Hint, Accessible_Name, Font, Tab_Order);
-        window_->PlaceControl(control, Left, Top, Width, Height, Anchors);
+        const int tab = From.Tab_Order == Tab_In_Row_Order ? tab_order_++ : From.Tab_Order;
+        Apply_Control_Settings(control, name.c_str(), From.Hint, From.Accessible_Name, From.Font,
+                               tab);
+        Place_Row(window_, control, From);
         page_.Controls.push_back(control);
         return control;
     }
 
     // A line across the page, word-wrapped; its caption is what a screen
     // reader reads.
-    TLabel *Line(const char *Part, int Top, const std::string &Text,
-                 TEdge_Rule Bottom = TEdge_Rule::Stay) {
-        auto *line =
-            Make<TLabel>("Label", Part, Margin, Top, Client_Width - 2 * Margin, Two_Lines_Height,
-                         {TEdge_Rule::Stretch, Bottom}, nullptr, nullptr, -1, &Line_Font);
+    TLabel *Line(const char *Part, const std::string &Text, int Height) {
+        auto *line = Make<TLabel>("Label", Part,
+                                  Rows.Line({.Member = {}, .Name = nullptr, .Height = Height}));
         line->SetWordWrap(true);
         line->SetLayout(TTextLayout::tlTop);
         line->SetMessageLine(true);
@@ -287,27 +297,33 @@ private:
         return line;
     }
 
-    TLabel *Label(const Field_Row &Field, int Top) {
-        auto *label = Make<TLabel>("Label", Field.Name, Margin, Top, Label_Width, Field_Height, {},
-                                   nullptr, nullptr, -1);
+    TLabel *Label(const Field_Row &Field) {
+        auto *label =
+            Make<TLabel>("Label", Field.Name, Rows.Label({.Member = {}, .Name = nullptr}));
         label->SetCaption(Field.Caption);
         return label;
     }
 
-    TEdit *Field(const Field_Row &Field, int Top, bool Result) {
-        auto *edit = Make<TEdit>("Edit", Field.Name, Field_Left, Top, Field.Width, Field_Height, {},
-                                 Field.Hint, Field.Accessible_Name, tab_order_++);
+    // A field wider than a number's reaches to the window's edge, and gets
+    // as narrow as a number's where the window is narrow.
+    TEdit *Field(const Field_Row &Field, bool Result) {
+        const bool wide = Field.Width > Number_Width;
+        const Row from = {.Member = {},
+                          .Name = nullptr,
+                          .Width = Field.Width,
+                          .Hint = Field.Hint,
+                          .Accessible_Name = Field.Accessible_Name,
+                          .Least = wide ? Number_Width : 0,
+                          .Stretch = wide};
+        auto *edit = Make<TEdit>("Edit", Field.Name, Result ? Rows.Result(from) : Rows.Field(from));
         edit->SetReadOnly(Result);
         return edit;
     }
 
-    TBitBtn *Button(const char *Part, int Left, int Top, int Width, const char *Caption,
-                    const char *Hint, const char *Accessible_Name, TButton_Role Role,
-                    TAnchors Anchors = {}) {
-        auto *button = Make<TBitBtn>("BitBtn", Part, Left, Top, Width, Button_Height, Anchors, Hint,
-                                     Accessible_Name, tab_order_++);
-        button->SetCaption(Caption);
-        Apply_Button_Role(button, Role, mrNone);
+    TBitBtn *Button(const Row &From, const char *Part) {
+        auto *button = Make<TBitBtn>("BitBtn", Part, From);
+        button->SetCaption(From.Caption);
+        Apply_Button_Role(button, From.Role, mrNone);
         return button;
     }
 
@@ -333,8 +349,10 @@ void TForm_Attacks::Load_Layout() {
     Apply_Form_Layout(this, Layout);
     TabControl_Pages = TComponent::Create<TTabControl>(this);
     Apply_Control_Settings(TabControl_Pages, "TabControl_Pages", nullptr, "Attacks", &Text_Font, 0);
-    PlaceControl(TabControl_Pages, Margin, Margin, Client_Width - 2 * Margin, Tabs_Height,
-                 {TEdge_Rule::Stretch, TEdge_Rule::Stay});
+    AddRow(nullptr);
+    AddToRow(TabControl_Pages,
+             {.Width = Across_Width, .Least = Tabs_Least, .Height = 30, .Stretch = true});
+    AddPages();
     int tab_order = 1;
     for (std::size_t i = 0; i < Pages.size(); ++i) {
         TabControl_Pages->AddTab(Attacks_Text::Page_Name(Page_Rows[i].Kind));
@@ -345,6 +363,8 @@ void TForm_Attacks::Load_Layout() {
             }
         }
     }
+    EndPages();
+    RowsDone();
     OnHide = Bind(this, &Self::FormHide);
     ApplyTabOrder();
 }

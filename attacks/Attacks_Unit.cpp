@@ -131,12 +131,7 @@ void TForm_Attacks::Show_With_Values(const Text_Rules::Key_Pair_Texts &Pairs,
 }
 
 void TForm_Attacks::Show_Page(int Index) {
-    for (std::size_t i = 0; i < Pages.size(); ++i) {
-        const bool chosen = static_cast<int>(i) == Index;
-        for (TControl *control : Pages[i].Controls) {
-            control->SetVisible(chosen);
-        }
-    }
+    ShowPage(Index);
 }
 
 void TForm_Attacks::Input_Changed(TAttack_Page &Page) {

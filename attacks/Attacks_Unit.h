@@ -45,7 +45,7 @@ struct TAttack_Page {
     TMemo *Working = nullptr;
     TBitBtn *Save = nullptr;
     TLabel *Defence = nullptr;
-    // Every control above, for showing and hiding the page.
+    // Every control above, in the order they were made.
     std::vector<TControl *> Controls;
     std::vector<std::string> Shown_Working;
 };

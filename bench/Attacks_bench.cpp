@@ -1,10 +1,20 @@
 // The attacks on textbook RSA: Small e's whole search of 1,000,000 wraps and
-// 10,000,000 guesses with the example's pair, each on one core, and each live
+// 10,000,000 guesses with the example's pair, each on one core, each live
 // page's rule worked out once with its example filled in, as a keystroke
-// makes it do.
+// makes it do, and a keystroke in each live page of the window on Qt's
+// offscreen platform, with its example filled in: a digit typed at the end
+// of the page's last input and erased, one key an iteration.
+#include "Widget_Bench.h"
 #include "attacks/Attack_Run.h"
+#include "attacks/Attacks_Unit.h"
 
+#include <QApplication>
+#include <QTest>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -75,6 +85,47 @@ void BM_Shared_Prime_Rule(benchmark::State &state) {
 }
 BENCHMARK(BM_Shared_Prime_Rule)->Unit(benchmark::kMicrosecond);
 
+// The pages that work out their results at every keystroke.
+const Page_Kind Live_Pages[] = {Page_Kind::Chosen_Ciphertext, Page_Kind::Broadcast,
+                                Page_Kind::Common_Modulus, Page_Kind::Small_D,
+                                Page_Kind::Shared_Prime};
+
+// The window shown on the page, its example filled in by its button.
+void Keystroke(benchmark::State &state, Page_Kind Kind) {
+    const auto window = std::make_unique<TForm_Attacks>(nullptr);
+    window->Show();
+    TAttack_Page &page = window->Page(Kind);
+    window->TabControl_Pages->SetTabIndex(static_cast<int>(&page - window->Pages.data()));
+    QTest::mouseClick(page.Example->Widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const std::string line = page.Line->Caption();
+    TEdit *field = page.Inputs.back();
+    const std::string example = field->Text();
+    field->SetFocus();
+    field->SetSelStart(static_cast<int>(example.size()));
+    bool type = true;
+    for (auto _ : state) {
+        QTest::keyClick(field->Widget(), type ? Qt::Key_1 : Qt::Key_Backspace);
+        type = !type;
+    }
+    if (field->Text() != (type ? example : example + "1")) {
+        state.SkipWithError("the keystrokes did not reach the field as expected");
+    }
+    if (type && page.Line->Caption() != line) {
+        state.SkipWithError("the example no longer works out as it did");
+    }
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    return Run_Widget_Benchmarks(argc, argv, [] {
+        for (const Page_Kind kind : Live_Pages) {
+            std::string name = "Keystroke/" + Page_Name(kind);
+            std::replace(name.begin(), name.end(), ' ', '_');
+            benchmark::RegisterBenchmark(name.c_str(), [kind](benchmark::State &state) {
+                Keystroke(state, kind);
+            })->Unit(benchmark::kMicrosecond);
+        }
+    });
+}

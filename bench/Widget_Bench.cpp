@@ -10,9 +10,11 @@ namespace {
 QtMessageHandler Previous_Handler = nullptr;
 
 // The offscreen platform says on every showing of a window that it cannot
-// raise it; nothing else is kept from the output.
+// raise it, and as a resizable window takes its size that it cannot pass on
+// its size hints; nothing else is kept from the output.
 void Quiet_Raise(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (message == QLatin1String("This plugin does not support raise()")) {
+    if (message == QLatin1String("This plugin does not support raise()") ||
+        message == QLatin1String("This plugin does not support propagateSizeHints()")) {
         return;
     }
     if (Previous_Handler != nullptr) {

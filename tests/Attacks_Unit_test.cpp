@@ -3,7 +3,7 @@
 // however often it is chosen, its seven tabs and each page's names, every
 // example by its button, lines typed key by key, the first showing taking
 // the main window's pairs and coded message, each page's rows in their
-// order from top to bottom, and the two searches started by their buttons,
+// order from top to bottom, whole and apart, and the two searches started by their buttons,
 // by Enter and by Example, cancelled by Cancel and by Escape, and stopped by
 // closing the window.
 #include "attacks/Attacks_Unit.h"
@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -239,11 +240,18 @@ TEST_F(AttacksTest, EachPageHasItsFieldsButtonsAndLinesUnderTheirNames) {
     EXPECT_EQ(fresh.TabControl_Pages->Widget()->accessibleName().toStdString(), "Attacks");
 }
 
-TEST_F(AttacksTest, EachPagesRowsStandInTheirOrderFromTopToBottom) {
+// Where a control stands in the window's client area.
+QRect In_Client(const TForm_Attacks *Window, const TControl *Control) {
+    return {Control->Widget()->mapTo(Window->ClientWidget(), QPoint(0, 0)),
+            Control->Widget()->size()};
+}
+
+TEST_F(AttacksTest, EachPagesRowsStandInTheirOrderFromTopToBottomWholeAndApart) {
     Open();
     for (TAttack_Page &page : window->Pages) {
         SCOPED_TRACE(Attacks_Text::Page_Name(page.Kind));
-        std::vector<TControl *> order = {page.Scene};
+        Open_Page(page.Kind);
+        std::vector<TControl *> order = {window->TabControl_Pages, page.Scene};
         order.insert(order.end(), page.Inputs.begin(), page.Inputs.end());
         if (page.Search != nullptr) {
             order.push_back(page.Search);
@@ -254,10 +262,27 @@ TEST_F(AttacksTest, EachPagesRowsStandInTheirOrderFromTopToBottom) {
             order.push_back(control);
         }
         for (std::size_t i = 1; i < order.size(); ++i) {
-            EXPECT_GE(order[i]->Top(), order[i - 1]->Top() + order[i - 1]->Height())
+            EXPECT_GE(In_Client(window, order[i]).top(), In_Client(window, order[i - 1]).bottom())
                 << order[i]->Name() << " is not below " << order[i - 1]->Name();
         }
-        EXPECT_LE(page.Defence->Top() + page.Defence->Height(), window->ClientHeight());
+        // No two of the page's controls share a pixel, and each shows whole
+        // inside the window, a line as high as its text.
+        const QRect client = window->ClientWidget()->rect();
+        std::vector<TControl *> controls = page.Controls;
+        controls.push_back(window->TabControl_Pages);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const QRect place = In_Client(window, controls[i]);
+            EXPECT_TRUE(controls[i]->Widget()->isVisible()) << controls[i]->Name();
+            EXPECT_TRUE(client.contains(place)) << controls[i]->Name();
+            if (const auto *label = qobject_cast<const QLabel *>(controls[i]->Widget())) {
+                EXPECT_GE(place.height(), label->heightForWidth(place.width()))
+                    << controls[i]->Name();
+            }
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                EXPECT_FALSE(place.intersects(In_Client(window, controls[j])))
+                    << controls[i]->Name() << " overlaps " << controls[j]->Name();
+            }
+        }
     }
 }
 

@@ -4,12 +4,14 @@
 // when it has the keyboard; every line that the window writes wraps within
 // the window; the rows keep their order, no two controls overlap and none is
 // cut; and zooming out from 150 percent brings back the size at 100 percent
-// exactly.
+// exactly. A window of tab pages is checked on each of its pages, chosen in
+// turn by its tabs.
 #include "app/Zoom.h"
 
 #include "Zoom_Windows.h"
 #include "vcl/Edit.h"
 #include "vcl/Label.h"
+#include "vcl/TabControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -68,16 +71,35 @@ protected:
     }
     void TearDown() override { Zoom::Set_Percent(100); }
 
-    // The shown controls, in the order the window made them.
+    // The shown controls, in the order the window made them: those of the
+    // page that shows, where the window has pages.
     std::vector<TControl *> Controls() const {
         std::vector<TControl *> controls;
         for (int index = 0; index < window->ComponentCount(); ++index) {
             auto *control = dynamic_cast<TControl *>(window->Components(index));
-            if (control != nullptr && control->Visible()) {
+            if (control != nullptr && control->Widget()->isVisible()) {
                 controls.push_back(control);
             }
         }
         return controls;
+    }
+    // Runs Check on every page of a window of tab pages, each chosen by its
+    // tab, or once on a window without tabs.
+    void On_Every_Page(const std::function<void()> &Check) const {
+        TTabControl *tabs = nullptr;
+        for (int index = 0; index < window->ComponentCount() && tabs == nullptr; ++index) {
+            tabs = dynamic_cast<TTabControl *>(window->Components(index));
+        }
+        if (tabs == nullptr) {
+            Check();
+            return;
+        }
+        for (int tab = 0; tab < tabs->TabCount(); ++tab) {
+            tabs->SetTabIndex(tab);
+            QApplication::processEvents();
+            SCOPED_TRACE(tabs->TabCaption(tab));
+            Check();
+        }
     }
     QScrollArea *Scroll_Area() const {
         return window->Widget()->findChild<QScrollArea *>(QStringLiteral("ClientScrollArea"));
@@ -92,71 +114,77 @@ protected:
 };
 
 TEST_P(ReflowTest, EveryControlStaysInsideTheScreenAndNothingScrollsSideways) {
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    const QRect frame = window->Widget()->frameGeometry();
-    EXPECT_GE(frame.left(), screen.left());
-    EXPECT_LE(frame.right(), screen.right());
-    EXPECT_LE(frame.height(), screen.height());
-    QScrollArea *area = Scroll_Area();
-    ASSERT_NE(area, nullptr);
-    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
-    // Nothing to scroll sideways to, shown or not.
-    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
-    EXPECT_LE(area->widget()->width(), area->viewport()->width());
-    for (const TControl *control : Controls()) {
-        const QRect place = In_Rows(control);
-        EXPECT_GE(place.left(), 0) << control->Name();
-        EXPECT_LE(place.right(), area->viewport()->width() - 1) << control->Name();
-        const QPoint global = control->Widget()->mapToGlobal(QPoint(0, 0));
-        EXPECT_GE(global.x(), screen.left()) << control->Name();
-        EXPECT_LE(global.x() + control->Width() - 1, screen.right()) << control->Name();
-    }
+    On_Every_Page([&] {
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        const QRect frame = window->Widget()->frameGeometry();
+        EXPECT_GE(frame.left(), screen.left());
+        EXPECT_LE(frame.right(), screen.right());
+        EXPECT_LE(frame.height(), screen.height());
+        QScrollArea *area = Scroll_Area();
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        // Nothing to scroll sideways to, shown or not.
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(area->widget()->width(), area->viewport()->width());
+        for (const TControl *control : Controls()) {
+            const QRect place = In_Rows(control);
+            EXPECT_GE(place.left(), 0) << control->Name();
+            EXPECT_LE(place.right(), area->viewport()->width() - 1) << control->Name();
+            const QPoint global = control->Widget()->mapToGlobal(QPoint(0, 0));
+            EXPECT_GE(global.x(), screen.left()) << control->Name();
+            EXPECT_LE(global.x() + control->Width() - 1, screen.right()) << control->Name();
+        }
+    });
 }
 
 TEST_P(ReflowTest, TheRowsKeepTheirOrderAndNoControlOverlapsAnotherOrIsCut) {
-    const std::vector<TControl *> controls = Controls();
-    for (std::size_t index = 0; index < controls.size(); ++index) {
-        const TControl *control = controls[index];
-        const QRect place = In_Rows(control);
-        SCOPED_TRACE(control->Name());
-        if (index > 0) {
-            // A control never stands above the one made before it.
-            EXPECT_GE(place.center().y(), In_Rows(controls[index - 1]).top());
+    On_Every_Page([&] {
+        const std::vector<TControl *> controls = Controls();
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+            const TControl *control = controls[index];
+            const QRect place = In_Rows(control);
+            SCOPED_TRACE(control->Name());
+            if (index > 0) {
+                // A control never stands above the one made before it.
+                EXPECT_GE(place.center().y(), In_Rows(controls[index - 1]).top());
+            }
+            for (std::size_t other = index + 1; other < controls.size(); ++other) {
+                EXPECT_FALSE(place.intersects(In_Rows(controls[other]))) << controls[other]->Name();
+            }
+            const QWidget *widget = control->Widget();
+            const QFontMetrics metrics(widget->font());
+            EXPECT_GE(place.height(), metrics.height());
+            if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+                EXPECT_GE(place.height(), label->heightForWidth(place.width()));
+            }
+            if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+                EXPECT_GE(place.width(), metrics.horizontalAdvance(button->text()));
+            }
         }
-        for (std::size_t other = index + 1; other < controls.size(); ++other) {
-            EXPECT_FALSE(place.intersects(In_Rows(controls[other]))) << controls[other]->Name();
-        }
-        const QWidget *widget = control->Widget();
-        const QFontMetrics metrics(widget->font());
-        EXPECT_GE(place.height(), metrics.height());
-        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-            EXPECT_GE(place.height(), label->heightForWidth(place.width()));
-        }
-        if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
-            EXPECT_GE(place.width(), metrics.horizontalAdvance(button->text()));
-        }
-    }
+    });
 }
 
 TEST_P(ReflowTest, EachFieldShowsWithItsLabelWhenItHasTheKeyboard) {
-    const QWidget *rows = Scroll_Area()->widget();
-    int fields = 0;
-    for (const QLabel *label : rows->findChildren<QLabel *>()) {
-        QWidget *field = label->buddy();
-        if (field == nullptr || !field->isVisible() || !field->isEnabled() ||
-            field->focusPolicy() == Qt::NoFocus) {
-            continue;
+    On_Every_Page([&] {
+        const QWidget *rows = Scroll_Area()->widget();
+        int fields = 0;
+        for (const QLabel *label : rows->findChildren<QLabel *>()) {
+            QWidget *field = label->buddy();
+            if (field == nullptr || !field->isVisible() || !field->isEnabled() ||
+                field->focusPolicy() == Qt::NoFocus) {
+                continue;
+            }
+            ++fields;
+            field->setFocus(Qt::TabFocusReason);
+            SCOPED_TRACE(field->objectName().toStdString());
+            EXPECT_EQ(field->visibleRegion().boundingRect(), field->rect());
+            EXPECT_EQ(label->visibleRegion().boundingRect(), label->rect());
         }
-        ++fields;
-        field->setFocus(Qt::TabFocusReason);
-        SCOPED_TRACE(field->objectName().toStdString());
-        EXPECT_EQ(field->visibleRegion().boundingRect(), field->rect());
-        EXPECT_EQ(label->visibleRegion().boundingRect(), label->rect());
-    }
-    if (fields == 0 && rows->findChildren<QLabel *>().isEmpty()) {
-        GTEST_SKIP() << "the window has no labels";
-    }
-    EXPECT_GT(fields, 0);
+        if (fields == 0 && rows->findChildren<QLabel *>().isEmpty()) {
+            GTEST_SKIP() << "the window has no labels";
+        }
+        EXPECT_GT(fields, 0);
+    });
 }
 
 TEST_P(ReflowTest, EveryLongLineWrapsWithinTheWindow) {
@@ -164,32 +192,36 @@ TEST_P(ReflowTest, EveryLongLineWrapsWithinTheWindow) {
     while (text.size() < 400) {
         text += "a line that says what is wrong, ";
     }
-    int lines = 0;
-    for (int index = 0; index < window->ComponentCount(); ++index) {
-        auto *line = dynamic_cast<TLabel *>(window->Components(index));
-        if (line == nullptr || !line->MessageLine()) {
-            continue;
+    On_Every_Page([&] {
+        int lines = 0;
+        for (int index = 0; index < window->ComponentCount(); ++index) {
+            auto *line = dynamic_cast<TLabel *>(window->Components(index));
+            // The lines on the page that shows.
+            if (line == nullptr || !line->MessageLine() ||
+                !line->Widget()->parentWidget()->isVisible()) {
+                continue;
+            }
+            ++lines;
+            SCOPED_TRACE(line->Name());
+            const std::string was = line->Caption();
+            const bool shown = line->Visible();
+            line->SetCaption(text);
+            line->SetVisible(true);
+            QApplication::processEvents();
+            const auto *label = static_cast<const QLabel *>(line->Widget());
+            EXPECT_TRUE(label->wordWrap());
+            EXPECT_GE(In_Rows(line).left(), 0);
+            EXPECT_LE(In_Rows(line).right(), Scroll_Area()->viewport()->width() - 1);
+            EXPECT_GE(line->Height(), label->heightForWidth(line->Width()));
+            EXPECT_GE(line->Height(), 2 * QFontMetrics(label->font()).height());
+            EXPECT_FALSE(Scroll_Area()->horizontalScrollBar()->isVisible());
+            line->SetCaption(was);
+            line->SetVisible(shown);
         }
-        ++lines;
-        SCOPED_TRACE(line->Name());
-        const std::string was = line->Caption();
-        const bool shown = line->Visible();
-        line->SetCaption(text);
-        line->SetVisible(true);
-        QApplication::processEvents();
-        const auto *label = static_cast<const QLabel *>(line->Widget());
-        EXPECT_TRUE(label->wordWrap());
-        EXPECT_GE(In_Rows(line).left(), 0);
-        EXPECT_LE(In_Rows(line).right(), Scroll_Area()->viewport()->width() - 1);
-        EXPECT_GE(line->Height(), label->heightForWidth(line->Width()));
-        EXPECT_GE(line->Height(), 2 * QFontMetrics(label->font()).height());
-        EXPECT_FALSE(Scroll_Area()->horizontalScrollBar()->isVisible());
-        line->SetCaption(was);
-        line->SetVisible(shown);
-    }
-    if (lines == 0) {
-        GTEST_SKIP() << "the window has no line of its own to write";
-    }
+        if (lines == 0) {
+            GTEST_SKIP() << "the window has no line of its own to write";
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowOfRows, ReflowTest, testing::ValuesIn(Every_Case()),

@@ -34,12 +34,13 @@ protected:
     void TearDown() override { Zoom::Set_Percent(100); }
 };
 
-// The controls that Tab visits, in their order.
+// The controls that Tab visits, in their order: on a window of pages, those
+// of the page that shows.
 std::vector<TControl *> Tab_Stops(const TForm *Window) {
     std::vector<TControl *> stops;
     for (int index = 0; index < Window->ComponentCount(); ++index) {
         auto *control = dynamic_cast<TControl *>(Window->Components(index));
-        if (control != nullptr && control->TabOrder() >= 0 && control->Visible() &&
+        if (control != nullptr && control->TabOrder() >= 0 && control->Widget()->isVisible() &&
             control->Enabled()) {
             stops.push_back(control);
         }

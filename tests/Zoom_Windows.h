@@ -3,6 +3,7 @@
 #pragma once
 
 #include "about/RSA_Encrypt_AboutUnit.h"
+#include "attacks/Attacks_Unit.h"
 #include "break_key/Break_Key_Unit.h"
 #include "exercises/Exercises_Unit.h"
 #include "key_set/Key_Set_Unit.h"
@@ -39,6 +40,7 @@ inline const Zoom_Window Zoom_Windows[] = {
     {"Text_Messages", &Make_Window<TForm_Text_Messages>, "BitBtn_Paste", nullptr, true},
     {"Break_Key", &Make_Window<TForm_Break_Key>, "Memo_Working", nullptr},
     {"Sign_Verify", &Make_Window<TForm_Sign_Verify>, "ProgressBar_Search", nullptr, true},
+    {"Attacks", &Make_Window<TForm_Attacks>, "BitBtn_Chosen_Ciphertext_Example", nullptr, true},
     {"Exercises", &Make_Window<TForm_Exercises>, "BitBtn_New_Set", nullptr, true},
 };
 

@@ -101,12 +101,12 @@ import -window "$sign_verify" docs/sign_verify_window.png
 xdotool key Escape
 xdotool windowfocus --sync "$main"
 
-# The Broadcast page, two tabs on, with its example worked out: Example lies
-# under the page's six inputs, two results and the line.
+# The Broadcast page, two tabs on, with its example worked out: from the
+# tabs, Example follows the page's six inputs and two results.
 xdotool key ctrl+r
 attacks=$(window_titled "Attacks on Textbook RSA")
 xdotool key --delay 20 ctrl+Tab ctrl+Tab
-xdotool mousemove --window "$attacks" --sync 68 425 click 1
+xdotool key --delay 20 Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 sleep 0.3
 import -window "$attacks" docs/attacks_window.png
 xdotool key Escape

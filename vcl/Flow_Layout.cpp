@@ -69,7 +69,11 @@ int Flow_Layout::Wanted(const Held &Item) const {
 }
 
 int Flow_Layout::Least(const Held &Item, int Room) const {
-    const int least = Item.Given.Stretch ? Scaled(Item.Given.Least) : Wanted(Item);
+    // A stretching entry never gets narrower than its widget can be drawn
+    // (a container, as narrow as its contents).
+    const int least = Item.Given.Stretch
+                          ? std::max(Scaled(Item.Given.Least), Item.Item->minimumSize().width())
+                          : Wanted(Item);
     return std::min(least, Room);
 }
 

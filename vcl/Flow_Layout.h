@@ -17,7 +17,8 @@ public:
     struct Entry {
         QWidget *Widget;
         // At 100 percent; a width of 0 takes the widget's own size hint. A
-        // stretching entry asks for Width and takes no less than Least.
+        // stretching entry asks for Width and takes no less than Least, nor
+        // than its widget takes.
         int Width = 0;
         int Least = 0;
         int Height = 0;

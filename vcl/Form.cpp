@@ -336,14 +336,135 @@ void Announce_Modal_Change(QWidget *window) {
 
 } // namespace
 
-// The rows of a reflowing form: a form layout of labels and their rows, and
-// the spacings it takes at 100 percent.
+namespace {
+
+// The pages of a reflowing form, one shown at a time, each a form layout of
+// labels and their rows. The area asks for the room of its largest page, so
+// the window keeps its size whichever page shows.
+class Pages_Area : public QWidget {
+public:
+    explicit Pages_Area(QWidget *parent) : QWidget(parent) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QFormLayout *Add() {
+        auto *page = new QWidget(this);
+        page->setVisible(pages_.empty());
+        auto *layout = new QFormLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        pages_.push_back(page);
+        return layout;
+    }
+    void Show(int Index) {
+        for (std::size_t i = 0; i < pages_.size(); ++i) {
+            pages_[i]->setVisible(static_cast<int>(i) == Index);
+        }
+    }
+    int Shown() const {
+        for (std::size_t i = 0; i < pages_.size(); ++i) {
+            if (!pages_[i]->isHidden()) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // A form layout's own height does not hold for labels that wrap: the
+    // height is the one for the width.
+    QSize sizeHint() const override {
+        const int width = Widest([](const QLayout *layout) { return layout->sizeHint(); });
+        return {width, heightForWidth(width)};
+    }
+    // As narrow as its widest page gets; how high it is there, its height
+    // for that width says.
+    QSize minimumSizeHint() const override {
+        return {Widest([](const QLayout *layout) { return layout->minimumSize(); }), 0};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        int height = 0;
+        for (const QWidget *page : pages_) {
+            height = std::max(height, page->layout()->heightForWidth(width));
+        }
+        return height;
+    }
+
+    // The form's rows measure the pages again.
+    void Changed() { updateGeometry(); }
+
+protected:
+    // A page that laid itself out again may ask for another height.
+    bool event(QEvent *event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+        }
+        return QWidget::event(event);
+    }
+    // Every page takes its places now, shown or not, as a page shown later
+    // will have them.
+    void resizeEvent(QResizeEvent *event) override {
+        QWidget::resizeEvent(event);
+        for (QWidget *page : pages_) {
+            page->setGeometry(rect());
+            page->layout()->setGeometry(rect());
+        }
+    }
+
+private:
+    template <class Size> int Widest(Size Of) const {
+        int widest = 0;
+        for (const QWidget *page : pages_) {
+            widest = std::max(widest, Of(page->layout()).width());
+        }
+        return widest;
+    }
+
+    std::vector<QWidget *> pages_;
+};
+
+} // namespace
+
+// The rows of a reflowing form: a form layout of labels and their rows, the
+// pages' form layouts where it has pages, and the spacings they take at 100
+// percent. Rows are added to the form, or to the page last started.
 struct Form_Rows {
     QFormLayout *Layout = nullptr;
     std::vector<Flow_Layout *> Rows;
     QLabel *Label = nullptr;
     int Margin = 0;
     int Spacing = 0;
+    QFormLayout *Adding = nullptr;
+    Pages_Area *Pages = nullptr;
+    std::vector<QFormLayout *> Page_Layouts;
+    // For each row, its page, or -1 for the form's own.
+    std::vector<int> Row_Page;
+
+    void SetZoom(double Value, int Margin_Pixels, int Spacing_Pixels) {
+        for (QFormLayout *page : Page_Layouts) {
+            page->setHorizontalSpacing(Margin_Pixels);
+            page->setVerticalSpacing(Spacing_Pixels);
+            page->invalidate();
+        }
+        for (Flow_Layout *row : Rows) {
+            row->SetZoom(Value);
+        }
+        if (Pages != nullptr) {
+            Pages->Changed();
+        }
+    }
+    // What the rows that grow ask for beyond their least: the form's rows
+    // and those of its page that asks the most.
+    int Wanted_Growth() const {
+        int form = 0;
+        std::vector<int> pages(Page_Layouts.size(), 0);
+        for (std::size_t i = 0; i < Rows.size(); ++i) {
+            (Row_Page[i] < 0 ? form : pages[static_cast<std::size_t>(Row_Page[i])]) +=
+                Rows[i]->Wanted_Growth();
+        }
+        return form + (pages.empty() ? 0 : *std::max_element(pages.begin(), pages.end()));
+    }
 };
 
 TForm::TForm(TComponent *AOwner) : TControl(AOwner) {
@@ -624,6 +745,7 @@ void TForm::SetReflowing(int Margin, int Spacing) {
     rows_->Layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     rows_->Layout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rows_->Layout->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rows_->Adding = rows_->Layout;
     // The rows follow the window's width and scroll only up and down.
     scroll_ = new ClientScrollArea(Window());
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -649,16 +771,47 @@ void TForm::SetReflowing(int Margin, int Spacing) {
 void TForm::AddRow(TLabel *Label) {
     auto *row = new Flow_Layout(rows_->Margin);
     rows_->Rows.push_back(row);
+    rows_->Row_Page.push_back(
+        rows_->Adding == rows_->Layout ? -1 : static_cast<int>(rows_->Page_Layouts.size()) - 1);
     rows_->Label = nullptr;
     if (Label == nullptr) {
-        rows_->Layout->addRow(row);
+        rows_->Adding->addRow(row);
         return;
     }
     Label->SetZoom(Zoom());
     auto *label = static_cast<QLabel *>(Label->Widget());
     label->setWordWrap(true);
     rows_->Label = label;
-    rows_->Layout->addRow(label, row);
+    rows_->Adding->addRow(label, row);
+}
+
+void TForm::AddPages() {
+    AddRow(nullptr);
+    rows_->Pages = new Pages_Area(client_);
+    rows_->Pages->setObjectName(QStringLiteral("RowPages"));
+    rows_->Rows.back()->Add({.Widget = rows_->Pages, .Stretch = true, .Grows = true});
+}
+
+void TForm::AddPage() {
+    QFormLayout *page = rows_->Pages->Add();
+    page->setRowWrapPolicy(rows_->Layout->rowWrapPolicy());
+    page->setFieldGrowthPolicy(rows_->Layout->fieldGrowthPolicy());
+    page->setLabelAlignment(rows_->Layout->labelAlignment());
+    page->setFormAlignment(rows_->Layout->formAlignment());
+    rows_->Page_Layouts.push_back(page);
+    rows_->Adding = page;
+}
+
+void TForm::EndPages() {
+    rows_->Adding = rows_->Layout;
+}
+
+void TForm::ShowPage(int Index) {
+    rows_->Pages->Show(Index);
+}
+
+int TForm::PageIndex() const {
+    return rows_ != nullptr && rows_->Pages != nullptr ? rows_->Pages->Shown() : -1;
 }
 
 void TForm::AddToRow(TControl *Control, const TRow_Item &Item) {
@@ -701,9 +854,7 @@ void TForm::FitRows() {
     rows_->Layout->setContentsMargins(margin, margin, margin, margin);
     rows_->Layout->setHorizontalSpacing(margin);
     rows_->Layout->setVerticalSpacing(Scaled(rows_->Spacing));
-    for (Flow_Layout *row : rows_->Rows) {
-        row->SetZoom(Zoom());
-    }
+    rows_->SetZoom(Zoom(), margin, Scaled(rows_->Spacing));
     rows_->Layout->invalidate();
     const QRect area = Available_Area(Window());
     const QMargins frame = Frame_Margins(Window(), All_Forms());
@@ -726,10 +877,7 @@ void TForm::FitRows() {
             size.setHeight(needed);
         }
     } else {
-        int growth = 0;
-        for (const Flow_Layout *row : rows_->Rows) {
-            growth += row->Wanted_Growth();
-        }
+        const int growth = rows_->Wanted_Growth();
         const int needed = rows_->Layout->heightForWidth(size.width());
         if (needed > room.height()) {
             size = QSize(std::min(hint.width() + scroll_bar, room.width()), room.height());

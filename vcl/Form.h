@@ -102,6 +102,19 @@ public:
     // added to it; a row without a label spans the window.
     void AddRow(TLabel *Label);
     void AddToRow(TControl *Control, const TRow_Item &Item);
+    // A reflowing form may hold one row of pages across it, of which one
+    // shows at a time (the pages under a row of tabs). AddPages starts it
+    // and AddPage a page: the rows added after it go onto that page, until
+    // the next AddPage, or EndPages after which they go to the form again.
+    // The row is as large as its largest page, so the form keeps its size
+    // whichever page shows. The first page shows until ShowPage shows
+    // another (from 0, in the order they were added).
+    void AddPages();
+    void AddPage();
+    void EndPages();
+    void ShowPage(int Index);
+    // The page that shows, -1 for a form without pages.
+    int PageIndex() const;
     // Sizes a reflowing form to its rows at its zoom, within its screen.
     void RowsDone();
     // Draws the form at Value (1 is 100 percent): client size, controls'
