@@ -18,7 +18,11 @@ TTabControl::TTabControl(TComponent *AOwner) : TControl(AOwner) {
     auto *bar = new QTabBar(ParentWidgetFor(AOwner));
     bar->setDrawBase(true);
     bar->setExpanding(false);
+    // A row of tabs wider than its window first shortens their captions, so
+    // that every tab stays in view; only a row that cannot shrink so far
+    // scrolls its tabs.
     bar->setUsesScrollButtons(true);
+    bar->setElideMode(Qt::ElideRight);
     AttachWidget(bar);
     // The whole window takes Ctrl+Tab for the next page and Ctrl+Shift+Tab
     // for the one before, wrapping round, as tabbed windows do.

@@ -89,8 +89,15 @@ def main():
     tabs = []
     page_tab_lists(window, tabs)
     for tab_list in tabs:
-        for index in list(range(1, tab_list.childCount)) + [0]:
-            press(tab_list.getChildAtIndex(index))
+        # The list also holds the buttons that scroll a row of tabs too long
+        # for its window.
+        pages = [
+            child
+            for child in (tab_list.getChildAtIndex(index) for index in range(tab_list.childCount))
+            if child is not None and child.getRoleName() == "page tab"
+        ]
+        for tab in pages[1:] + pages[:1]:
+            press(tab)
             time.sleep(0.3)
             walk(window, lines)
     for line in dict.fromkeys(lines):

@@ -6,9 +6,6 @@
 # with no scroll bar that scrolls the window sideways (a memo's own may
 # scroll a wide table). The Working window opens beside or below the main
 # window, or at the screen's edge where the main window leaves no room.
-# PROJECTOR_LEAVE_OUT names windows that the check leaves out, by their
-# titles separated by "|": a window still laid out in fixed pixels whose
-# controls do not fit yet.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -131,10 +128,6 @@ for entry in "Make a Key Set|ctrl+k|Escape" "Text Messages|ctrl+t|Escape" \
     "Attacks on Textbook RSA|ctrl+r|Escape" "Exercises|ctrl+e|Escape" \
     "$about_title|F1|Tab space"; do
     IFS='|' read -r title keys closing <<<"$entry"
-    if [[ "|${PROJECTOR_LEAVE_OUT:-}|" == *"|$title|"* ]]; then
-        echo "left out: '$title'"
-        continue
-    fi
     xdotool windowfocus --sync "$window"
     xdotool key "$keys"
     id=$(wait_window_keyboard "$title")

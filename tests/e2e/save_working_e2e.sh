@@ -32,6 +32,14 @@ windows_titled() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
 }
 
+# Fails unless the Working window still shows, saying whether the program
+# is still running.
+expect_working_window() {
+    [[ -n $(windows_titled "Working") ]] && return
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while the Working window was open"
+    fail "the Working window went away; open windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ',')"
+}
+
 # Opens the dialog by Ctrl+S in the Working window; sets dialog.
 open_dialog() {
     wait_window_gone "$dialog_title" "the file dialog stays open"
@@ -104,7 +112,7 @@ wait_message "no message box after a save into a missing folder"
 xdotool windowfocus --sync "$message"
 xdotool key Return
 wait_window_gone "$dialog_title" "the message box stays open"
-[[ -n $(windows_titled "Working") ]] || fail "the Working window went away"
+expect_working_window
 [[ ! -e $documents/missing-folder ]] || fail "the missing folder appeared"
 echo "ok: a save into a missing folder ends in a message box and the Working window stays"
 
@@ -120,7 +128,7 @@ wait_message "no message box after a save under /proc: the program hangs"
 xdotool windowfocus --sync "$message"
 xdotool key Return
 wait_window_gone "$dialog_title" "the message box stays open"
-[[ -n $(windows_titled "Working") ]] || fail "the Working window went away"
+expect_working_window
 echo "ok: a path under /proc typed into the dialog ends in a message box and the Working window stays"
 
 # The folder saved to last is kept in the settings: after a restart the
