@@ -16,10 +16,31 @@ namespace {
 using Self = TForm_Break_Key;
 using Break_Key_Text::Method;
 
-// A line shows only while it has something to say.
-void Show_Line(TLabel *Line, const std::string &Text) {
+// A line shows only while it has something to say; a method's line reads
+// from the back row in its tone.
+void Show_Line(TLabel *Line, const std::string &Text, TTone Tone = TTone::Plain) {
     Line->SetCaption(Text);
+    Line->SetTone(Tone);
     Line->SetVisible(!Text.empty());
+}
+
+// Green for a method that found the primes, red for one that looked and
+// did not; a method that did not look (not run, or not for this n) stays
+// plain. The line says which in words too.
+TTone Tone_Of(const Break_Key_Text::Method_Text &Text) {
+    if (!Text.Result) {
+        return TTone::Plain;
+    }
+    switch (*Text.Result) {
+    case Factoring::Outcome::Found:
+        return TTone::Success;
+    case Factoring::Outcome::Gave_Up:
+    case Factoring::Outcome::Cancelled:
+        return TTone::Failure;
+    case Factoring::Outcome::Skipped:
+        break;
+    }
+    return TTone::Plain;
 }
 
 TLabel *Line_Of(const Self *Window, Method Which) {
@@ -32,6 +53,10 @@ TLabel *Line_Of(const Self *Window, Method Which) {
         break;
     }
     return Window->Label_Trial_Division;
+}
+
+void Show_Method_Line(const Self *Window, const Break_Key_Text::Method_Text &Text) {
+    Show_Line(Line_Of(Window, Text.Which), Text.Line, Tone_Of(Text));
 }
 
 } // namespace
@@ -198,7 +223,7 @@ void TForm_Break_Key::Run_Method_Done(const Method_Report &Report) {
         return;
     }
     ++methods_shown_;
-    Show_Line(Line_Of(this, Report.Method.Which), Report.Method.Line);
+    Show_Method_Line(this, Report.Method);
     // The next method starts from nothing.
     ProgressBar_Run->SetPosition(0);
     if (Report.Key_Set && private_pair_.empty()) {
@@ -214,8 +239,8 @@ void TForm_Break_Key::Run_Finished(const Run_Report &Finished) {
     const Run_Report Report =
         run_.Stop_Asked() ? Cancelled_After(Finished, methods_shown_) : Finished;
     Show_Line(Label_Message, Report.Error);
-    for (std::size_t i = 0; i < Report.Lines.size() && i < Break_Key_Text::Methods.size(); ++i) {
-        Show_Line(Line_Of(this, Break_Key_Text::Methods[i]), Report.Lines[i]);
+    for (const Break_Key_Text::Method_Text &method : Report.Methods) {
+        Show_Method_Line(this, method);
     }
     if (Report.Key_Set && private_pair_.empty()) {
         Show_Key_Set(*Report.Key_Set);

@@ -7,6 +7,7 @@
 // window destroyed while it goes on, with no thread left behind.
 #include "break_key/Break_Key_Unit.h"
 
+#include "Contrast.h"
 #include "Own_Threads.h"
 #include "Window_Checks.h"
 #include "arithmetic/Factoring.h"
@@ -16,10 +17,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -211,6 +216,86 @@ public:
         }
     }
 
+    // The shown controls keep the order of their rows, lie inside the
+    // window from side to side and inside its rows, none overlaps another
+    // and none is cut: a line is as high as its text needs, a button as wide
+    // as its caption.
+    void Expect_Rows_Whole() const {
+        QApplication::processEvents();
+        std::vector<const TControl *> shown;
+        for (int i = 0; i < window->ComponentCount(); ++i) {
+            const auto *control = dynamic_cast<const TControl *>(window->Components(i));
+            if (control != nullptr && control->Visible()) {
+                shown.push_back(control);
+            }
+        }
+        const QWidget *rows = window->Memo_Working->Widget()->parentWidget();
+        const int form_width = window->Widget()->width();
+        const auto place = [rows](const TControl *Control) {
+            return QRect(Control->Widget()->mapTo(rows, QPoint(0, 0)), Control->Widget()->size());
+        };
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const QRect here = place(shown[i]);
+            SCOPED_TRACE(shown[i]->Name());
+            EXPECT_TRUE(rows->rect().contains(here));
+            const int left = shown[i]->Widget()->mapTo(window->Widget(), QPoint(0, 0)).x();
+            EXPECT_GE(left, 0);
+            EXPECT_LE(left + here.width(), form_width);
+            if (i > 0) {
+                EXPECT_GE(here.center().y(), place(shown[i - 1]).top());
+            }
+            for (std::size_t other = i + 1; other < shown.size(); ++other) {
+                EXPECT_FALSE(here.intersects(place(shown[other]))) << shown[other]->Name();
+            }
+            const QWidget *widget = shown[i]->Widget();
+            if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+                EXPECT_GE(here.height(), label->heightForWidth(here.width()));
+            }
+            if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+                EXPECT_GE(here.width(),
+                          QFontMetrics(button->font()).horizontalAdvance(button->text()));
+            }
+        }
+    }
+
+    // A line as it is drawn: bold, in green for a method that found the
+    // primes and in red for one that looked and did not, else in the
+    // window's own text colour, and readable on the window's background.
+    void Expect_Tone(const TLabel *Line, TTone Tone) const {
+        SCOPED_TRACE(Line->Name());
+        EXPECT_EQ(Line->Tone(), Tone);
+        QWidget *label = Line->Widget();
+        EXPECT_TRUE(label->font().bold());
+        const QColor text = label->palette().color(QPalette::WindowText);
+        switch (Tone) {
+        case TTone::Success:
+            EXPECT_GT(text.green(), 2 * std::max(text.red(), text.blue()))
+                << text.name().toStdString();
+            break;
+        case TTone::Failure:
+            EXPECT_GT(text.red(), 2 * std::max(text.green(), text.blue()))
+                << text.name().toStdString();
+            break;
+        case TTone::Plain:
+            EXPECT_EQ(text, window->Widget()->palette().color(QPalette::WindowText));
+            break;
+        }
+        if (!Line->Visible()) {
+            return;
+        }
+        const QImage drawn = label->grab().toImage();
+        const QColor background = drawn.pixelColor(0, 0);
+        EXPECT_GE(Contrast_Ratio(text, background), 4.5)
+            << text.name().toStdString() << " on " << background.name().toStdString();
+        bool text_drawn = false;
+        for (int y = 0; y < drawn.height() && !text_drawn; ++y) {
+            for (int x = 0; x < drawn.width() && !text_drawn; ++x) {
+                text_drawn = drawn.pixelColor(x, y) == text;
+            }
+        }
+        EXPECT_TRUE(text_drawn) << "no pixel in " << text.name().toStdString();
+    }
+
     std::unique_ptr<TForm_Main_Encrypt_Decrypt> main;
     std::unique_ptr<TForm_Break_Key> window;
     bool opened_modal = false;
@@ -232,7 +317,7 @@ TEST_F(BreakKeyWindowTest, TheItemFollowsTextMessagesWithItsAccessLetterAndCtrlB
 TEST_F(BreakKeyWindowTest, CtrlBAndTheMenuOpenItModallyCentredStartingFromTheFirstKeyPair) {
     Show_Main();
     // Placed so that the window fits on the offscreen screen when centred.
-    main->Widget()->move(80, 95);
+    main->Widget()->move(300, 300);
     QTest::keyClicks(main->Edit_Key_Pair_1->Widget(), "17, 3233");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const Way_To_Open &r : Three_Ways(
@@ -258,7 +343,7 @@ TEST_F(BreakKeyWindowTest, CtrlBAndTheMenuOpenItModallyCentredStartingFromTheFir
         EXPECT_EQ(pair, "17, 3233") << r.how;
         EXPECT_TRUE(focus_in_pair) << r.how;
         EXPECT_EQ(QApplication::activeWindow(), main->Widget()) << r.how;
-        main->Widget()->move(100, 110); // the next showing follows the main window
+        main->Widget()->move(320, 315); // the next showing follows the main window
     }
 
     // A pair of its own is kept between showings; an empty field takes the
@@ -281,8 +366,6 @@ TEST_F(BreakKeyWindowTest, IsAFixedDialogWhoseControlsHaveTheirNamesFontsAndFitt
     EXPECT_EQ(window->Name(), "Form_Break_Key");
     EXPECT_EQ(window->Caption(), "Break a Key");
     EXPECT_EQ(window->Widget()->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
-    EXPECT_EQ(window->ClientWidth(), 760);
-    EXPECT_EQ(window->ClientHeight(), 558);
 
     Expect_Named(
         {
@@ -313,6 +396,13 @@ TEST_F(BreakKeyWindowTest, IsAFixedDialogWhoseControlsHaveTheirNamesFontsAndFitt
     EXPECT_TRUE(window->BitBtn_Cancel->Cancel());
     EXPECT_FALSE(static_cast<QProgressBar *>(window->ProgressBar_Run->Widget())->isTextVisible());
     EXPECT_EQ(window->Edit_Bits->Text(), "31");
+
+    // At 100 percent on a screen large enough for it, the window opens
+    // whole, without scrolling.
+    window->Show();
+    EXPECT_FALSE(window->Scrolled());
+    Expect_Rows_Whole();
+    window->Hide();
 
     // Before a run: nothing to say, nothing to use, nothing to cancel.
     Expect_Lines_Show_Their_Text();
@@ -369,6 +459,7 @@ TEST_F(BreakKeyWindowTest, IsAFixedDialogWhoseControlsHaveTheirNamesFontsAndFitt
     ASSERT_EQ(window->Label_Message->Caption(), most_factors);
     auto *message = static_cast<QLabel *>(window->Label_Message->Widget());
     EXPECT_LE(message->heightForWidth(message->width()), message->height());
+    Expect_Rows_Whole();
     window->Hide();
     for (TEdit *field : {window->Edit_Public_Pair, window->Edit_Private_Pair}) {
         EXPECT_LE(QFontMetrics(field->Widget()->font())
@@ -412,6 +503,11 @@ TEST_F(BreakKeyWindowTest, TheExamplesBreakIntoTheirLinesResultsAndWorking) {
         for (const std::string &line : lines) {
             EXPECT_NE(line.find(": Found " + c.p_times_q + " after "), std::string::npos) << line;
         }
+        for (const TLabel *line :
+             {window->Label_Pollards_Rho, window->Label_Fermat, window->Label_Trial_Division}) {
+            Expect_Tone(line, TTone::Success);
+        }
+        Expect_Rows_Whole();
         Expect_Lines_Show_Their_Text();
         EXPECT_FALSE(window->Label_Message->Visible());
         EXPECT_EQ(window->Label_Not_Usable->Caption(), c.usable ? "" : Not_Usable);
@@ -459,6 +555,20 @@ TEST_F(BreakKeyWindowTest, TheExamplesBreakIntoTheirLinesResultsAndWorking) {
     window->Hide();
 }
 
+// Fermat does not look at an even n: its line stays plain between the
+// found lines of the other two.
+TEST_F(BreakKeyWindowTest, AMethodThatDoesNotLookStaysPlainBesideTheFoundLines) {
+    Show_Window();
+    Break("3, 22");
+    EXPECT_EQ(Results(), (std::vector<std::string>{"2", "11", "10", "7", "7, 22"}));
+    EXPECT_EQ(window->Label_Fermat->Caption(),
+              "Fermat: Skipped: an even n = 2 " + Times + " q is no difference of two squares.");
+    Expect_Tone(window->Label_Pollards_Rho, TTone::Success);
+    Expect_Tone(window->Label_Fermat, TTone::Plain);
+    Expect_Tone(window->Label_Trial_Division, TTone::Success);
+    window->Hide();
+}
+
 TEST_F(BreakKeyWindowTest, EachPairThatCannotBeBrokenShowsItsOneLineOnBreak) {
     // An e that shares a factor with phi(n) leaves the primes and phi(n) that
     // the check found; every other line leaves no result.
@@ -493,6 +603,11 @@ TEST_F(BreakKeyWindowTest, EachPairThatCannotBeBrokenShowsItsOneLineOnBreak) {
         ASSERT_TRUE(Wait_Run_End());
         EXPECT_EQ(window->Label_Message->Caption(), c.message);
         EXPECT_TRUE(window->Label_Message->Visible());
+        // A line instead of the methods' lines is no verdict of a method.
+        for (const TLabel *line : {window->Label_Message, window->Label_Pollards_Rho,
+                                   window->Label_Fermat, window->Label_Trial_Division}) {
+            Expect_Tone(line, TTone::Plain);
+        }
         Expect_Lines_Show_Their_Text();
         EXPECT_EQ(Lines(), std::vector<std::string>(3));
         EXPECT_EQ(Results(), c.results);
@@ -570,7 +685,7 @@ TEST_F(BreakKeyWindowTest, RandomPublicPairWritesAPairOfTheBitsAsked) {
 }
 
 // While the bits of n are outside 6 to 60, or none, Random Public Pair is
-// disabled and a line beside it says why.
+// disabled and a line under it says why.
 TEST_F(BreakKeyWindowTest, BitsOutsideTheirRangeShowWhyRandomPublicPairIsDisabled) {
     Show_Window();
     const std::string line = "Bits of n must be from 6 to 60.";
@@ -709,6 +824,10 @@ TEST_F(BreakKeyWindowTest, CancelDuringTrialDivisionKeepsRhosKeySetAndLeavesNoTh
                         "Fermat is slow here.");
     const std::string divisions = Cancelled_Divisions(lines[2]);
     EXPECT_FALSE(divisions.empty()) << lines[2];
+    Expect_Tone(window->Label_Pollards_Rho, TTone::Success);
+    Expect_Tone(window->Label_Fermat, TTone::Failure);
+    Expect_Tone(window->Label_Trial_Division, TTone::Failure);
+    Expect_Rows_Whole();
     Expect_Lines_Show_Their_Text();
     EXPECT_EQ(Results(), (std::vector<std::string>{"2500000001", "3900000007",
                                                    "9750000015000000000", "1523563027810473473",
@@ -759,6 +878,10 @@ TEST_F(BreakKeyWindowTest, AStopAskedForBeforeTheReportsShowCancelsEveryMethod) 
                                                      "Trial division: Cancelled after 27 "
                                                      "divisions."}))
             << way.how;
+        for (const TLabel *line :
+             {window->Label_Pollards_Rho, window->Label_Fermat, window->Label_Trial_Division}) {
+            Expect_Tone(line, TTone::Failure);
+        }
         Expect_Lines_Show_Their_Text();
         EXPECT_EQ(Results(), std::vector<std::string>(5)) << way.how;
         EXPECT_EQ(window->Private_Pair(), "") << way.how;

@@ -38,7 +38,7 @@ inline const Zoom_Window Zoom_Windows[] = {
     {"Key_Set", &Make_Window<TForm_Key_Set>, "BitBtn_Copy_Private", nullptr, true},
     {"Working", &Make_Window<TForm_Working>, "BitBtn_Close", nullptr, true},
     {"Text_Messages", &Make_Window<TForm_Text_Messages>, "BitBtn_Paste", nullptr, true},
-    {"Break_Key", &Make_Window<TForm_Break_Key>, "Memo_Working", nullptr},
+    {"Break_Key", &Make_Window<TForm_Break_Key>, "Memo_Working", nullptr, true},
     {"Sign_Verify", &Make_Window<TForm_Sign_Verify>, "ProgressBar_Search", nullptr, true},
     {"Attacks", &Make_Window<TForm_Attacks>, "BitBtn_Chosen_Ciphertext_Example", nullptr, true},
     {"Exercises", &Make_Window<TForm_Exercises>, "BitBtn_New_Set", nullptr, true},

@@ -63,7 +63,9 @@ xdotool type --delay 20 "7, 486982313"
 xdotool key ctrl+b
 breaker=$(wait_window_keyboard "$break_title")
 eval "$(xdotool getwindowgeometry --shell "$breaker")"
-[[ $WIDTH == 760 && $HEIGHT == 558 ]] || fail "the Break a Key window is ${WIDTH}x$HEIGHT, not 760x558"
+# The window takes the size of its rows, 760 wide at 100 percent.
+((WIDTH == 760 && HEIGHT >= 600 && HEIGHT <= 760)) ||
+    fail "the Break a Key window is ${WIDTH}x$HEIGHT, not the size of its rows"
 echo "ok: Ctrl+B opens the Break a Key window"
 
 # Enter in the public pair breaks it; the keyboard is back there once the
