@@ -18,8 +18,8 @@ std::string Filter_Input(std::string_view Text, std::size_t Digits) {
     return kept;
 }
 
-std::optional<std::uint64_t> Read_Input(std::string_view Text) {
-    const std::string digits = Filter_Input(Text);
+std::optional<std::uint64_t> Read_Input(std::string_view Text, std::size_t Digits) {
+    const std::string digits = Filter_Input(Text, Digits);
     if (digits.empty()) {
         return std::nullopt;
     }

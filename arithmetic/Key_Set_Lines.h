@@ -21,8 +21,9 @@ inline constexpr std::size_t Input_Digits = 10;
 // everything else.
 std::string Filter_Input(std::string_view Text, std::size_t Digits = Input_Digits);
 
-// The number that the filtered Text holds, or none for a field without digits.
-std::optional<std::uint64_t> Read_Input(std::string_view Text);
+// The number that Text holds as filtered to Digits digits, or none for a
+// field without digits.
+std::optional<std::uint64_t> Read_Input(std::string_view Text, std::size_t Digits = Input_Digits);
 
 // "exponent, modulus", as the main window's key-pair fields hold a pair.
 std::string Pair_Text(std::uint64_t Exponent, std::uint64_t Modulus);

@@ -1,6 +1,7 @@
 #include "exercises/Exercises_Text.h"
 
 #include "arithmetic/Factoring.h"
+#include "arithmetic/Key_Set_Lines.h"
 #include "arithmetic/StandardUnit.h"
 #include "arithmetic/Text_Rules.h"
 #include "arithmetic/Working_Tables.h"
@@ -285,35 +286,15 @@ Exercise_Set Make_Exercises(std::uint64_t Number, Number_Size Size) {
 }
 
 std::string Filter_Set_Number(std::string_view Text) {
-    std::string kept;
-    for (const char c : Text) {
-        if (Is_Digit(c) && kept.size() < Set_Digits) {
-            kept += c;
-        }
-    }
-    return kept;
+    return Key_Set_Lines::Filter_Input(Text, Set_Digits);
 }
 
 std::optional<std::uint64_t> Read_Set_Number(std::string_view Text) {
-    const std::string digits = Filter_Set_Number(Text);
-    if (digits.empty()) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (const char c : digits) {
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return value;
+    return Key_Set_Lines::Read_Input(Text, Set_Digits);
 }
 
 std::string Filter_Answer(std::string_view Text) {
-    std::string kept;
-    for (const char c : Text) {
-        if (Is_Digit(c) && kept.size() < Answer_Digits) {
-            kept += c;
-        }
-    }
-    return kept;
+    return Key_Set_Lines::Filter_Input(Text, Answer_Digits);
 }
 
 std::array<std::string, Exercise_Count> Exercise_Lines(const Exercise_Set &Set) {

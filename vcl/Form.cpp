@@ -760,10 +760,11 @@ void TForm::SetReflowing(int Margin, int Spacing) {
     // The rows are never wider than the scroll area shows, whatever the
     // least width of a row at the zoom: a row too wide for the window takes
     // the window's width, so that nothing is ever scrolled sideways to
-    // bring a control into view and its label out of it.
-    QSizePolicy policy = client_->sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Ignored);
-    client_->setSizePolicy(policy);
+    // bring a control into view and its label out of it. And the scroll
+    // area gives the rows the height they take at its width; the form
+    // layout's least height, that of its narrowest arrangement (every label
+    // above its field), would hold a window of many rows taller.
+    client_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     sized_ = true;
 }
 

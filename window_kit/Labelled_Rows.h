@@ -8,7 +8,8 @@
 // - Label starts a labelled row, Field or Result comes first in it, Button
 //   follows it (on the next line when the row has no room);
 // - Line is a line of text across the window that wraps at its width,
-//   Heading names the memo below it, Memo takes the height to spare;
+//   Beside one that follows the control before it in its row, Heading
+//   names the memo below it, Memo takes the height to spare;
 // - Buttons starts a row of buttons without a label, Button follows it.
 #pragma once
 
@@ -90,6 +91,17 @@ template <class Row> struct TWindow_Rows {
         From.Stretch = true;
         Default(From.Height, Line_Height);
         Default(From.Font, Line_Font);
+        return From;
+    }
+
+    // A line that the window writes beside the control before it in its
+    // row (an answer beside its field, a score beside its buttons): it takes
+    // what the row leaves over, wraps there, and goes to the next line of
+    // the row when that is less than Least.
+    Row Beside(Row From) const {
+        From = Line(From);
+        From.Flow = TFlow::Follow;
+        Default(From.Least, Stretch_Least);
         return From;
     }
 

@@ -1,10 +1,11 @@
 // The windows of rows at every zoom on the screen they run on (1024 x 768 or
 // 1280 x 1024): the window and every control stay inside the screen from
 // side to side and nothing scrolls sideways; each field shows with its label
-// when it has the keyboard; a long line wraps within the window; the rows
-// keep their order, no two controls overlap and none is cut; and zooming out
-// from 150 percent brings back the size at 100 percent exactly. A window of
-// tab pages is checked on each of its pages, chosen in turn by its tabs.
+// when it has the keyboard; every line that the window writes wraps within
+// the window; the rows keep their order, no two controls overlap and none is
+// cut; and zooming out from 150 percent brings back the size at 100 percent
+// exactly. A window of tab pages is checked on each of its pages, chosen in
+// turn by its tabs.
 #include "app/Zoom.h"
 
 #include "Zoom_Windows.h"
@@ -186,34 +187,40 @@ TEST_P(ReflowTest, EachFieldShowsWithItsLabelWhenItHasTheKeyboard) {
     });
 }
 
-TEST_P(ReflowTest, ALongLineWrapsWithinTheWindow) {
+TEST_P(ReflowTest, EveryLongLineWrapsWithinTheWindow) {
+    std::string text;
+    while (text.size() < 400) {
+        text += "a line that says what is wrong, ";
+    }
     On_Every_Page([&] {
-        TLabel *line = nullptr;
+        int lines = 0;
         for (int index = 0; index < window->ComponentCount(); ++index) {
-            auto *label = dynamic_cast<TLabel *>(window->Components(index));
-            // One on the page that shows.
-            if (label != nullptr && label->MessageLine() &&
-                label->Widget()->parentWidget()->isVisible()) {
-                line = label;
-                break;
+            auto *line = dynamic_cast<TLabel *>(window->Components(index));
+            // The lines on the page that shows.
+            if (line == nullptr || !line->MessageLine() ||
+                !line->Widget()->parentWidget()->isVisible()) {
+                continue;
             }
+            ++lines;
+            SCOPED_TRACE(line->Name());
+            const std::string was = line->Caption();
+            const bool shown = line->Visible();
+            line->SetCaption(text);
+            line->SetVisible(true);
+            QApplication::processEvents();
+            const auto *label = static_cast<const QLabel *>(line->Widget());
+            EXPECT_TRUE(label->wordWrap());
+            EXPECT_GE(In_Rows(line).left(), 0);
+            EXPECT_LE(In_Rows(line).right(), Scroll_Area()->viewport()->width() - 1);
+            EXPECT_GE(line->Height(), label->heightForWidth(line->Width()));
+            EXPECT_GE(line->Height(), 2 * QFontMetrics(label->font()).height());
+            EXPECT_FALSE(Scroll_Area()->horizontalScrollBar()->isVisible());
+            line->SetCaption(was);
+            line->SetVisible(shown);
         }
-        if (line == nullptr) {
+        if (lines == 0) {
             GTEST_SKIP() << "the window has no line of its own to write";
         }
-        std::string text;
-        while (text.size() < 400) {
-            text += "a line that says what is wrong, ";
-        }
-        line->SetCaption(text);
-        line->SetVisible(true);
-        QApplication::processEvents();
-        const auto *label = static_cast<const QLabel *>(line->Widget());
-        EXPECT_TRUE(label->wordWrap());
-        EXPECT_LE(In_Rows(line).right(), Scroll_Area()->viewport()->width() - 1);
-        EXPECT_GE(line->Height(), label->heightForWidth(line->Width()));
-        EXPECT_GE(line->Height(), 2 * QFontMetrics(label->font()).height());
-        EXPECT_FALSE(Scroll_Area()->horizontalScrollBar()->isVisible());
     });
 }
 

@@ -106,6 +106,32 @@ start_program() {
     xdotool windowfocus --sync "$window"
 }
 
+# Waits (at most ten seconds) for a file to exist and hold something; fails
+# with Message if it does not.
+wait_file() {
+    for _ in $(seq 100); do
+        [[ -s $1 ]] && return
+        sleep 0.1
+    done
+    fail "$2"
+}
+
+# Saves the working of the window with this id by Ctrl+S under the name
+# typed into the "Save Working" dialog, and waits until the file (its path
+# given third) is written and the dialog gone.
+save_working() {
+    local from=$1 name=$2 path=$3 dialog
+    xdotool windowfocus --sync "$from"
+    xdotool key ctrl+s
+    dialog=$(wait_window "Save Working")
+    xdotool windowfocus --sync "$dialog"
+    xdotool key --delay 50 ctrl+a
+    xdotool type --delay 20 "$name"
+    xdotool key Return
+    wait_file "$path" "no $name saved"
+    wait_window_gone "Save Working" "the file dialog stays open"
+}
+
 # Waits (at most five seconds) until no window with this exact title shows;
 # fails with Message if one still does.
 wait_window_gone() {

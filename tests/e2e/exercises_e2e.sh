@@ -15,30 +15,15 @@ mkdir -p "$home/Documents"
 
 exercises_title="Exercises"
 
-wait_file() {
-    for _ in $(seq 100); do
-        [[ -s $1 ]] && return
-        sleep 0.1
-    done
-    fail "$2"
-}
-
 # Types the set number over the set field's text and saves the worksheet as
 # a text file named $2 in the documents folder; prints its six exercises.
 save_set() {
-    local set=$1 name=$2 dialog
+    local set=$1 name=$2
     xdotool windowfocus --sync "$exercises"
     # The set field has the keyboard when the window opens.
     xdotool key --delay 20 ctrl+a
     xdotool type --delay 20 "$set"
-    xdotool key ctrl+s
-    dialog=$(wait_window "Save Working")
-    xdotool windowfocus --sync "$dialog"
-    xdotool key --delay 50 ctrl+a
-    xdotool type --delay 20 "$name"
-    xdotool key Return
-    wait_file "$home/Documents/$name" "no $name saved"
-    wait_window_gone "Save Working" "the file dialog stays open"
+    save_working "$exercises" "$name" "$home/Documents/$name"
     grep -E '^[1-6]\. ' "$home/Documents/$name" | head -n 6
 }
 

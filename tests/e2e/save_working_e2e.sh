@@ -40,15 +40,6 @@ expect_working_window() {
     fail "the Working window went away; open windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ',')"
 }
 
-# Waits (at most ten seconds) for a file to exist.
-wait_file() {
-    for _ in $(seq 100); do
-        [[ -s $1 ]] && return
-        sleep 0.1
-    done
-    fail "$2"
-}
-
 # Opens the dialog by Ctrl+S in the Working window; sets dialog.
 open_dialog() {
     wait_window_gone "$dialog_title" "the file dialog stays open"

@@ -245,6 +245,7 @@ TEST(ExercisesTextTest, InputsKeepTheirDigits) {
     EXPECT_EQ(Filter_Set_Number("12a345"), "12345");
     EXPECT_EQ(Filter_Set_Number("1234567890"), "123456789");
     EXPECT_EQ(Read_Set_Number("00012345"), 12345U);
+    EXPECT_EQ(Read_Set_Number("1234567890"), 123456789U);
     EXPECT_EQ(Read_Set_Number("x"), std::nullopt);
     EXPECT_EQ(Filter_Answer("27 53\u00B2"), "2753");
     EXPECT_EQ(Filter_Answer(std::string(30, '7')), std::string(Answer_Digits, '7'));

@@ -111,16 +111,13 @@ public:
     // Each test starts from the main window with the keyboard, and a closed
     // Exercises window, if one was built, with small numbers and no answers.
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Start_From_Main_Window());
-        if (Form_Exercises != nullptr) {
-            window = Form_Exercises;
-            window->RadioButton_Small->SetChecked(true);
-            for (TEdit *answer : Answer_Fields()) {
-                answer->SetText("");
-            }
-            window->Close();
-        }
-        QTest::mouseClick(main->Edit_Message->Widget(), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(
+            Start_With_Window_Closed(Form_Exercises, [this](TForm_Exercises *Window) {
+                Window->RadioButton_Small->SetChecked(true);
+                for (TEdit *answer : Answer_Fields()) {
+                    answer->SetText("");
+                }
+            }));
     }
 
     void Open() { Open_By(Qt::Key_E, Form_Exercises); }
@@ -217,17 +214,7 @@ TEST_F(ExercisesTest, ControlsHaveTheirNamesAndTheFirstShowingDrawsASetOfSmallNu
                 Expect_Button_Says_Its_Name(n);
             }
         });
-    for (int i = 0; i < fresh.ComponentCount(); ++i) {
-        auto *control = dynamic_cast<TControl *>(fresh.Components(i));
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->Widget()->objectName().toStdString(), control->Name());
-        // Labels are read by their captions; the lines that say nothing yet
-        // are hidden.
-        if (auto *label = dynamic_cast<TLabel *>(control)) {
-            EXPECT_EQ(label->Widget()->accessibleName().toStdString(), label->Caption());
-            EXPECT_EQ(label->Visible(), !label->Caption().empty()) << label->Name();
-        }
-    }
+    Expect_Every_Control_Named(fresh);
     // A number from 1 to 999999999, and small numbers.
     const std::string set = fresh.Edit_Set->Text();
     ASSERT_FALSE(set.empty());
@@ -266,6 +253,42 @@ TEST_F(ExercisesTest, ControlsHaveTheirNamesAndTheFirstShowingDrawsASetOfSmallNu
     const std::string first = fresh.Edit_Set->Text();
     Click(fresh.BitBtn_New_Set);
     EXPECT_NE(fresh.Edit_Set->Text(), first);
+}
+
+TEST_F(ExercisesTest, TabVisitsEveryControlInOrder) {
+    TForm_Exercises fresh(nullptr);
+    std::vector<std::pair<int, std::string>> stops;
+    for (int i = 0; i < fresh.ComponentCount(); ++i) {
+        auto *control = dynamic_cast<TControl *>(fresh.Components(i));
+        if (control->TabOrder() >= 0) {
+            stops.emplace_back(control->TabOrder(), control->Name());
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto &A, const auto &B) { return A.first < B.first; });
+    std::vector<std::string> order;
+    for (const auto &stop : stops) {
+        order.push_back(stop.second);
+    }
+    const std::vector<std::string> expected = {
+        "Edit_Set",      "BitBtn_New_Set", "RadioButton_Small", "RadioButton_Larger",
+        "Edit_Answer_1", "Edit_Answer_2",  "Edit_Answer_3",     "Edit_Answer_4",
+        "Edit_Answer_5", "Edit_Answer_6",  "BitBtn_Check",      "BitBtn_Show",
+        "Memo_Working",  "BitBtn_Save",    "BitBtn_Print",      "BitBtn_Close"};
+    EXPECT_EQ(order, expected);
+
+    // The keyboard goes the same way; of the two sizes it visits the chosen one.
+    Open_Set("12345");
+    QTest::mouseClick(window->Edit_Set->Widget(), Qt::LeftButton);
+    std::vector<std::string> visited = {"Edit_Set"};
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+    }
+    std::vector<std::string> by_keyboard = expected;
+    std::erase(by_keyboard, "RadioButton_Larger");
+    by_keyboard.push_back("Edit_Set");
+    EXPECT_EQ(visited, by_keyboard);
 }
 
 TEST_F(ExercisesTest, TheSameSetNumberGivesTheSameExercisesAndEveryKeystrokeChangesThem) {

@@ -65,6 +65,9 @@ TEST(KeySetTextTest, InputsReadAsNumbersAndPairsAreWrittenAsTheKeyPairFieldsHold
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(Read_Input(c.text), c.value) << c.text;
     }
+    // A field of fewer digits reads only those.
+    EXPECT_EQ(Read_Input("12a3456", 3), 123U);
+    EXPECT_EQ(Read_Input("x", 3), std::nullopt);
     EXPECT_EQ(Pair_Text(7, 486982313), "7, 486982313");
     EXPECT_EQ(Pair_Text(278248999, 486982313), "278248999, 486982313");
 }

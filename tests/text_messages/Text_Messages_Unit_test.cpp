@@ -40,17 +40,14 @@ public:
     // Each test starts from the main window with the keyboard, all empty, and
     // a closed Text Messages window, if one was built, with nothing in it.
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Start_From_Main_Window());
-        if (Form_Text_Messages != nullptr) {
-            window = Form_Text_Messages;
-            for (TEdit *field : {window->Edit_Text, window->Edit_Encode_Pair,
-                                 window->Edit_Blocks_To_Decode, window->Edit_Decode_Pair}) {
-                field->SetText("");
-            }
-            window->RadioButton_Letters->SetChecked(true);
-            window->Close();
-        }
-        QTest::mouseClick(main->Edit_Message->Widget(), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(
+            Start_With_Window_Closed(Form_Text_Messages, [](TForm_Text_Messages *Window) {
+                for (TEdit *field : {Window->Edit_Text, Window->Edit_Encode_Pair,
+                                     Window->Edit_Blocks_To_Decode, Window->Edit_Decode_Pair}) {
+                    field->SetText("");
+                }
+                Window->RadioButton_Letters->SetChecked(true);
+            }));
     }
 
     void Open() { Open_By(Qt::Key_T, Form_Text_Messages); }
@@ -120,19 +117,7 @@ TEST_F(TextMessagesTest, ControlsHaveTheirMembersNamesAndTheirAccessibleNames) {
         {fresh.BitBtn_Save, "Save working"},
         {fresh.Memo_Blocks, "Blocks", true},
     });
-    // Every control is named after its member; labels are read by their
-    // captions, and the lines that say nothing yet are hidden.
-    for (int i = 0; i < fresh.ComponentCount(); ++i) {
-        auto *control = dynamic_cast<TControl *>(fresh.Components(i));
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->Widget()->objectName().toStdString(), control->Name());
-        if (auto *label = dynamic_cast<TLabel *>(control)) {
-            EXPECT_EQ(label->Widget()->accessibleName().toStdString(), label->Caption());
-            EXPECT_EQ(label->Visible(), !label->Caption().empty()) << label->Name();
-        } else {
-            EXPECT_FALSE(control->Widget()->accessibleName().isEmpty()) << control->Name();
-        }
-    }
+    Expect_Every_Control_Named(fresh);
     EXPECT_EQ(fresh.BitBtn_Copy->Caption(), "Copy");
     EXPECT_EQ(fresh.BitBtn_Paste->Caption(), "Paste");
     EXPECT_TRUE(fresh.RadioButton_Letters->Checked());
