@@ -6,18 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
-launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $launcher ]] || fail "at-spi-bus-launcher is not installed"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is not installed"
-
-# A session bus of our own, with the accessibility bus launched on it.
-bus_output=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null)
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_output")
-bus_pid=$(sed -n 2p <<<"$bus_output")
-"$launcher" --launch-immediately &
-background_pids+=("$bus_pid" "$!")
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 start_program
 
 application="Corvane's RSA Encrypter/Decrypter Program"

@@ -170,3 +170,63 @@ click() {
     xdotool mousemove --window "$window" --sync $(($1 + $3 / 2)) $((client_top + $2 + $4 / 2)) \
         click 1
 }
+
+# Starts a window manager (openbox) on the virtual X server and waits until
+# it has taken the screen.
+start_window_manager() {
+    command -v openbox >/dev/null || fail "openbox is not installed"
+    openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+    background_pids+=($!)
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        sleep 0.1
+    done
+}
+
+# A session bus of the script's own, with the accessibility bus launched on
+# it, and the program told to speak to screen readers.
+start_accessibility_bus() {
+    local launcher=/usr/libexec/at-spi-bus-launcher bus_output
+    [[ -x $launcher ]] || fail "at-spi-bus-launcher is not installed"
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is not installed"
+    bus_output=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null)
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_output")
+    export DBUS_SESSION_BUS_ADDRESS
+    background_pids+=("$(sed -n 2p <<<"$bus_output")")
+    "$launcher" --launch-immediately &
+    background_pids+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Sets X, Y, WIDTH and HEIGHT of a window's client area on the screen
+# (xdotool counts a framed window's place from its frame twice over).
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Fails unless the window, with the frame the window manager put round it,
+# lies within the 1024x768 screen.
+expect_frame_on_screen() {
+    local id=$1 what=$2 extents left right top bottom
+    for _ in $(seq 50); do
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+        [[ -n $extents ]] && break
+        sleep 0.1
+    done
+    [[ -n $extents ]] || fail "$what has no frame"
+    IFS=', ' read -r left right top bottom <<<"$extents"
+    # The window manager places the frame a moment after it made it.
+    for _ in $(seq 50); do
+        client_geometry "$id"
+        ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 &&
+            Y + HEIGHT + bottom <= 768)) && break
+        sleep 0.1
+    done
+    ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 && Y + HEIGHT + bottom <= 768)) ||
+        fail "$what (${WIDTH}x${HEIGHT} at $X,$Y, frame $extents) leaves the 1024x768 screen"
+}

@@ -9,24 +9,8 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
-command -v openbox >/dev/null || fail "openbox is not installed"
-launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $launcher ]] || fail "at-spi-bus-launcher is not installed"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is not installed"
-
-bus_output=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null)
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_output")
-bus_pid=$(sed -n 2p <<<"$bus_output")
-"$launcher" --launch-immediately &
-background_pids+=("$bus_pid" "$!")
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-background_pids+=($!)
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_accessibility_bus
+start_window_manager
 
 mkdir -p "$XDG_CONFIG_HOME/corvane"
 printf '[View]\nZoom=175\n' >"$XDG_CONFIG_HOME/corvane/rsa-encrypt-decrypt.conf"
@@ -35,35 +19,7 @@ export HOME
 
 application="Corvane's RSA Encrypter/Decrypter Program"
 
-# Sets X, Y, WIDTH and HEIGHT of a window's client area on the screen.
-client_geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-    Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-    WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-    HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
 
-# Fails unless the window, with its frame, lies within the screen.
-expect_frame_on_screen() {
-    local id=$1 what=$2 extents left right top bottom
-    for _ in $(seq 50); do
-        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
-        [[ -n $extents ]] && break
-        sleep 0.1
-    done
-    [[ -n $extents ]] || fail "$what has no frame"
-    IFS=', ' read -r left right top bottom <<<"$extents"
-    for _ in $(seq 50); do
-        client_geometry "$id"
-        ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 &&
-            Y + HEIGHT + bottom <= 768)) && break
-        sleep 0.1
-    done
-    ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 && Y + HEIGHT + bottom <= 768)) ||
-        fail "$what (${WIDTH}x${HEIGHT} at $X,$Y, frame $extents) leaves the 1024x768 screen"
-}
 
 # Fails unless every control that a screen reader finds in the window lies
 # inside the window's client area and the screen from side to side, and no

@@ -5,13 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
-command -v openbox >/dev/null || fail "openbox is not installed"
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-background_pids+=($!)
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_window_manager
 
 # Iconic or Normal, as the window manager keeps it.
 wm_state() {

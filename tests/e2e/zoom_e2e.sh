@@ -8,24 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@"
 
-command -v openbox >/dev/null || fail "openbox is not installed"
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-background_pids+=($!)
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-
-# Sets X, Y, WIDTH and HEIGHT of a window's client area on the screen
-# (xdotool counts a framed window's place from its frame twice over).
-client_geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-    Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-    WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-    HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
+start_window_manager
 
 # Waits (at most five seconds) until the window's client is Width wide.
 wait_width() {
@@ -38,27 +21,10 @@ wait_width() {
     fail "the window is $WIDTH pixels wide, not $width"
 }
 
-# Fails unless the window, with the frame the window manager put round it,
-# lies within the screen.
-expect_frame_on_screen() {
-    local id=$1 what=$2 extents left right top bottom
-    for _ in $(seq 50); do
-        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
-        [[ -n $extents ]] && break
-        sleep 0.1
-    done
-    [[ -n $extents ]] || fail "$what has no frame"
-    IFS=', ' read -r left right top bottom <<<"$extents"
-    # The window manager places the frame a moment after it made it.
-    for _ in $(seq 50); do
-        client_geometry "$id"
-        ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 &&
-            Y + HEIGHT + bottom <= 768)) && break
-        sleep 0.1
-    done
-    ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 && Y + HEIGHT + bottom <= 768)) ||
-        fail "$what (${WIDTH}x${HEIGHT} at $X,$Y, frame $extents) leaves the 1024x768 screen"
-    echo "ok: $what fits the screen with its frame (${WIDTH}x${HEIGHT} at $X,$Y)"
+# Fails unless the window fits the screen with its frame, and says so.
+expect_fits() {
+    expect_frame_on_screen "$@"
+    echo "ok: $2 fits the screen with its frame (${WIDTH}x${HEIGHT} at $X,$Y)"
 }
 
 start_program
@@ -80,11 +46,11 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 ((WIDTH > width_100 * 160 / 100)) || fail "the main window at 175 percent is only $WIDTH wide"
-expect_frame_on_screen "$window" "the main window at 175 percent"
+expect_fits "$window" "the main window at 175 percent"
 xdotool key --delay 50 ctrl+plus ctrl+plus ctrl+plus
 xdotool key ctrl+b
 breaker=$(wait_window_keyboard "Break a Key")
-expect_frame_on_screen "$breaker" "Break a Key at 300 percent"
+expect_fits "$breaker" "Break a Key at 300 percent"
 xdotool key ctrl+0
 wait_width "$breaker" 760
 echo "ok: Ctrl+0 in the open Break a Key window brings it back to 760 pixels"
@@ -107,7 +73,7 @@ xdotool type --delay 20 "17, 3233"
 xdotool key --delay 20 Tab space   # the first Encode / Decode button
 xdotool key F2
 view=$(wait_window "Working")
-expect_frame_on_screen "$view" "the Working window"
+expect_fits "$view" "the Working window"
 client_geometry "$window"
 main_bottom=$((Y + HEIGHT))
 client_geometry "$view"
