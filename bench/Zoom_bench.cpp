@@ -5,7 +5,9 @@
 #include "Widget_Bench.h"
 #include "about/RSA_Encrypt_AboutUnit.h"
 #include "app/Zoom.h"
+#include "attacks/Attacks_Unit.h"
 #include "break_key/Break_Key_Unit.h"
+#include "exercises/Exercises_Unit.h"
 #include "key_set/Key_Set_Unit.h"
 #include "main_window/RSA_Encrypt_Decrypt_Unit.h"
 #include "sign_verify/Sign_Verify_Unit.h"
@@ -30,6 +32,8 @@ std::vector<std::unique_ptr<TForm>> Open_Every_Window() {
     windows.push_back(std::make_unique<TForm_Text_Messages>(nullptr));
     windows.push_back(std::make_unique<TForm_Break_Key>(nullptr));
     windows.push_back(std::make_unique<TForm_Sign_Verify>(nullptr));
+    windows.push_back(std::make_unique<TForm_Attacks>(nullptr));
+    windows.push_back(std::make_unique<TForm_Exercises>(nullptr));
     for (const std::unique_ptr<TForm> &window : windows) {
         window->Show();
     }
