@@ -28,7 +28,7 @@ public:
     void SetTone(TTone Value);
 
     // A line that the window writes as it works (a message, a verdict), as
-    // against a fixed caption that names a field; a saved working lists it.
+    // against a fixed caption that names a field.
     bool MessageLine() const { return messageLine_; }
     void SetMessageLine(bool Value) { messageLine_ = Value; }
 
