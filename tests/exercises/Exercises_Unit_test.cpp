@@ -10,6 +10,7 @@
 
 #include "Modeless_Window_Test.h"
 #include "Pdf_Text.h"
+#include "When_Shown.h"
 #include "Window_Checks.h"
 #include "exercises/Exercises_Text.h"
 
@@ -479,24 +480,6 @@ TEST_F(ExercisesTest, EscapeAndTheCloseBoxCloseItAndItKeepsItsInputs) {
     EXPECT_EQ(window->Edit_Set->Text(), "31337");
 }
 
-// Runs Action on the file dialog once it shows, from the message loop.
-void When_Dialog_Shown(std::function<void(QFileDialog *)> Action) {
-    auto *timer = new QTimer(QApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            if (dialog != nullptr && dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                Action(dialog);
-                return;
-            }
-        }
-    });
-    timer->start();
-}
-
 TEST_F(ExercisesTest, TheWorksheetIsSavedWithTheExercisesAndThenTheAnswersOnAPageOfTheirOwn) {
     // The application's name, which Qt would use, holds a slash.
     const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/exercises_window_test-XXXXXX"));
@@ -507,7 +490,7 @@ TEST_F(ExercisesTest, TheWorksheetIsSavedWithTheExercisesAndThenTheAnswersOnAPag
         SCOPED_TRACE(kind);
         const QString path = folder.filePath(QStringLiteral("sheet.%1").arg(QLatin1String(kind)));
         QString proposed;
-        When_Dialog_Shown([&](QFileDialog *dialog) {
+        When_Shown<QFileDialog>([&](QFileDialog *dialog) {
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
             ASSERT_TRUE(name != nullptr && buttons != nullptr);
@@ -560,24 +543,6 @@ TEST_F(ExercisesTest, TheWorksheetIsSavedWithTheExercisesAndThenTheAnswersOnAPag
     }
 }
 
-// Runs Action on Qt's print dialog once it shows, from the message loop.
-void When_Print_Dialog_Shown(std::function<void(QPrintDialog *)> Action) {
-    auto *timer = new QTimer(QApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QPrintDialog *>(widget);
-            if (dialog != nullptr && dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                Action(dialog);
-                return;
-            }
-        }
-    });
-    timer->start();
-}
-
 TEST_F(ExercisesTest, PrintOpensThePrintDialogAndPrintsTheWorksheetsPages) {
     // The application's name, which Qt would use, holds a slash.
     const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/exercises_window_test-XXXXXX"));
@@ -588,7 +553,7 @@ TEST_F(ExercisesTest, PrintOpensThePrintDialogAndPrintsTheWorksheetsPages) {
 
     // Ctrl+P opens the dialog; Cancel prints nothing.
     QString title;
-    When_Print_Dialog_Shown([&](QPrintDialog *dialog) {
+    When_Shown<QPrintDialog>([&](QPrintDialog *dialog) {
         title = dialog->windowTitle();
         dialog->reject();
     });
@@ -598,7 +563,7 @@ TEST_F(ExercisesTest, PrintOpensThePrintDialogAndPrintsTheWorksheetsPages) {
     // Printed to a PDF file through the dialog: the pages of the saved PDF.
     const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
     bool chosen = false;
-    When_Print_Dialog_Shown([&](QPrintDialog *dialog) {
+    When_Shown<QPrintDialog>([&](QPrintDialog *dialog) {
         auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
         auto *file_name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
         auto *buttons = dialog->findChild<QDialogButtonBox *>();

@@ -14,6 +14,7 @@
 #include "working/Working_Unit.h"
 
 #include "Pdf_Text.h"
+#include "When_Shown.h"
 #include "vcl/Application.h"
 
 #include <QAbstractFileIconProvider>
@@ -72,41 +73,6 @@ private:
 };
 
 using Lines = std::vector<std::string>;
-
-// Runs Action on the first top-level widget of type T that shows within
-// five seconds, from the message loop, as a user would meet it.
-// The watches still waiting; a test ends them all when it ends.
-QObject &Watches() {
-    static QObject watches;
-    return watches;
-}
-
-void Stop_Watching() {
-    qDeleteAll(Watches().findChildren<QTimer *>());
-}
-
-template <class T> void When_Shown(std::function<void(T *)> Action) {
-    auto *timer = new QTimer(&Watches());
-    timer->setInterval(10);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, Action, started] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *shown = qobject_cast<T *>(widget);
-            if (shown != nullptr && shown->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                Action(shown);
-                return;
-            }
-        }
-        if (started->hasExpired(5000)) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
 
 // What the file dialog showed when it opened.
 struct Dialog_Seen {
